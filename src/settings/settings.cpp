@@ -1,0 +1,2 @@
+#include "settings/settings.h"
+Settings settings = DEFAULT_SETTINGS;

@@ -1,0 +1,96 @@
+// The settings block: every user-tunable value, its defaults and limits, and the settings file.
+//
+// Seventeen values persist in ".prismfall" in the directory named by HOME (else USERPROFILE, else
+// the working directory) as key=value lines under a header comment; the rest start from their
+// defaults on every run. The file is read once at start-up in both run modes and written once at
+// exit in application mode. Every value that enters the block is clamped at once, never rejected.
+#pragma once
+
+// One global record, read and written in place by every module; a change takes effect where the
+// value is next read.
+struct Settings {
+    // Saved values, in the order they are written to the file.
+    float speed;       // approach speed, percent, -100..100 (negative recedes)
+    float tumble;      // tumble (spin) rate, percent, 0..100
+    float tumble_var;  // spread of the spin rate between bodies, percent, 0..100
+    float render_dist; // recycling distance, world units, 40..1520; far plane is this + 80
+    int density;       // ordinary bodies per reference render distance of 140, 1..7200
+    float size_min;    // smallest body size at spawn, world units, at least 0.4, no ceiling
+    float size_max;    // largest body size, world units, 0.4..54 and at least size_min
+    float hue;         // base hue, degrees, [0, 360)
+    float hue_cycle;   // hue-cycling rate, percent, 0..100 (100 turns 120 degrees per second)
+    int multicolor;    // 0 or 1: each body adds its own hue offset
+    int cycle_shapes;  // 0 or 1: new bodies take the catalogue's shapes in order
+    float glow;        // glow strength, percent, 0..100
+    float flicker;     // random brightness flicker, percent, 0..100
+    int mag_count;     // magnifier lens bodies on top of the density, 0..1000
+    int glass_count;   // glass-ball lens bodies on top of the density, 0..1000
+    int mirror_count;  // mirror-ball lens bodies on top of the density, 0..1000
+    int fullscreen;    // 0 or 1: application window full screen
+
+    // Unsaved values, defaults on every run.
+    int bloom;    // 0 or 1: framebuffer bloom (1) or legacy widened-line glow (0)
+    int perf_hud; // 0 or 1: performance HUD shown
+    int vsync;    // 0 or 1: swap interval
+    int paused;   // 0 or 1: body motion stopped
+    int windowed_x, windowed_y; // window position kept across a full-screen period, screen coords
+    int windowed_w, windowed_h; // window size kept across a full-screen period, screen coords
+};
+
+// Built-in defaults, the block's state before the file is read.
+inline constexpr Settings DEFAULT_SETTINGS = {
+    .speed = 35.0f,
+    .tumble = 40.0f,
+    .tumble_var = 50.0f,
+    .render_dist = 140.0f,
+    .density = 50,
+    .size_min = 1.4f,
+    .size_max = 4.6f,
+    .hue = 200.0f,
+    .hue_cycle = 0.0f,
+    .multicolor = 0,
+    .cycle_shapes = 0,
+    .glow = 45.0f,
+    .flicker = 18.0f,
+    .mag_count = 0,
+    .glass_count = 0,
+    .mirror_count = 0,
+    .fullscreen = 0,
+    .bloom = 1,
+    .perf_hud = 1,
+    .vsync = 1,
+    .paused = 0,
+    .windowed_x = 0,
+    .windowed_y = 0,
+    .windowed_w = 1100,
+    .windowed_h = 760,
+};
+
+extern Settings settings;
+
+inline constexpr int SETTINGS_PATH_CAPACITY = 1024; // bytes of the path buffer, terminator included
+inline constexpr int SETTINGS_LINE_CAPACITY = 256;  // bytes read per line; longer lines come in pieces
+inline constexpr const char* SETTINGS_FILE_NAME = ".prismfall";
+
+// Builds the settings file's path into out. Returns false, leaving out empty, when the path does
+// not fit the buffer: a cut-off path would name some other file.
+bool settings_path(char (&out)[SETTINGS_PATH_CAPACITY]);
+
+// Reads the settings file at settings_path() into the global block and applies the limits; a
+// missing or unreadable file, or a path that does not fit, leaves the block as it is.
+void load_settings();
+
+// Writes the saved values to settings_path(), replacing the old file only once the new one is
+// complete; nothing is written when the path does not fit. Failures are silent.
+void save_settings();
+
+// The same two operations on an explicit path (the settings_path() of the above, or a test's).
+void load_settings_from(const char* path);
+bool save_settings_to(const char* path); // true when the new file replaced the old one
+
+// Handles one line (or one piece of a long line) of the settings file: comments, lines without
+// '=' and unknown keys are skipped; values that read as infinite or not-a-number are ignored.
+void apply_settings_line(Settings& block, const char* line);
+
+// Clamps every saved value into its limits, in the load order.
+void apply_settings_limits(Settings& block);

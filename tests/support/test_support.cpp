@@ -1,0 +1,110 @@
+// Test fixtures: POSIX only, as the suite runs on Linux under Xvfb.
+#include "support/test_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+TempDir::TempDir() {
+    const char* base = getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/prismfall-test-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) abort();
+    path = buffer.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+ScopedEnv::ScopedEnv(const char* variable, const char* value) : name(variable) {
+    const char* old = getenv(variable);
+    had_value = old != nullptr;
+    if (old) old_value = old;
+    if (value)
+        setenv(variable, value, 1);
+    else
+        unsetenv(variable);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_value)
+        setenv(name.c_str(), old_value.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
+                          const std::vector<std::string>& extra_env, const std::string& cwd,
+                          double timeout_seconds) {
+    TempDir capture;
+    const std::string out_path = capture.file("out");
+    const std::string err_path = capture.file("err");
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int null_fd = open("/dev/null", O_RDONLY);
+        dup2(null_fd, 0);
+        dup2(out_fd, 1);
+        dup2(err_fd, 2);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+        for (const std::string& entry : extra_env) putenv(strdup(entry.c_str()));
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    ProcessResult result;
+    int wait_status = 0;
+    const int step_ms = 10;
+    bool finished = false;
+    for (double waited = 0.0; waited < timeout_seconds; waited += step_ms / 1000.0) {
+        if (waitpid(child, &wait_status, WNOHANG) == child) {
+            finished = true;
+            break;
+        }
+        const timespec pause = {0, step_ms * 1000000L};
+        nanosleep(&pause, nullptr);
+    }
+    if (!finished) {
+        kill(child, SIGKILL);
+        waitpid(child, &wait_status, 0);
+    } else if (WIFEXITED(wait_status)) {
+        result.status = WEXITSTATUS(wait_status);
+    }
+    result.out = read_file(out_path);
+    result.err = read_file(err_path);
+    return result;
+}
+
+bool display_available() {
+    const char* display = getenv("DISPLAY");
+    return display && *display;
+}

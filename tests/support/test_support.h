@@ -1,0 +1,50 @@
+// Small fixtures shared by the test programs: temporary folders, environment overrides, files,
+// and running one of the built programs as a child process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary directory, removed with its contents at exit of
+// the scope.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+// Sets (or, with nullptr, unsets) one environment variable for the scope, then restores it.
+struct ScopedEnv {
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    std::string name;
+    bool had_value = false;
+    std::string old_value;
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& content);
+bool file_exists(const std::string& path);
+
+// What a finished child process left: its exit status (-1 when it did not exit normally, for
+// example on a signal or when the time limit ran out) and everything it printed.
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs program with the given arguments in working directory cwd (empty: the current one),
+// with extra "NAME=value" environment entries on top of this process's environment. The child is
+// killed after timeout_seconds.
+ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
+                          const std::vector<std::string>& extra_env = {},
+                          const std::string& cwd = "", double timeout_seconds = 30.0);
+
+// True when an X display is reachable (the GL tests skip themselves otherwise).
+bool display_available();

@@ -1,0 +1,2 @@
+// prismfall-shapes: the catalogue inspector's commands (list, dump, sheet).
+#pragma once
