@@ -4,4 +4,6 @@
 
 #include "shapes/mesh.h"
 
-void build_catalogue() { reset_catalogue(); }
+void build_catalogue() {
+    reset_catalogue();
+}

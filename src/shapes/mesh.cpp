@@ -18,15 +18,17 @@ int32_t prism_shape = ABSENT_PAIR_MARKER;
 int32_t clock_shapes[4] = {ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER,
                            ABSENT_CLOCK_MARKER};
 
-constexpr double NEAREST_SLACK = 1.04;           // squared-distance factor still counted as nearest
-constexpr double NO_DISTANCE_YET = 1e18;         // start of the smallest-distance search
+constexpr double NEAREST_SLACK = 1.04;   // squared-distance factor still counted as nearest
+constexpr double NO_DISTANCE_YET = 1e18; // start of the smallest-distance search
 constexpr double DEGENERATE_RADIUS_SQUARED = 1e-12; // below this the mesh is only centred
 
 void reset_catalogue() {
     catalogue.shape_count = 0;
-    for (ShapeMesh& mesh : catalogue.meshes) mesh = ShapeMesh{};
+    for (ShapeMesh& mesh : catalogue.meshes)
+        mesh = ShapeMesh{};
     magnifier_shape = glass_ball_shape = mirror_ball_shape = prism_shape = ABSENT_PAIR_MARKER;
-    for (int32_t& slot : clock_shapes) slot = ABSENT_CLOCK_MARKER;
+    for (int32_t& slot : clock_shapes)
+        slot = ABSENT_CLOCK_MARKER;
 }
 
 ShapeMesh& claim_shape() {
@@ -51,7 +53,8 @@ void mesh_add_vertex(ShapeMesh& mesh, const double* coords, int count) {
     if (mesh.vertex_count >= MAX_MESH_VERTICES) return;
     if (count > MAX_MESH_DIMS) count = MAX_MESH_DIMS;
     float* slot = mesh.vertices[mesh.vertex_count++];
-    for (int k = 0; k < count; ++k) slot[k] = (float)coords[k];
+    for (int k = 0; k < count; ++k)
+        slot[k] = (float)coords[k];
 }
 
 void mesh_add_edge(ShapeMesh& mesh, int a, int b) {
@@ -106,7 +109,8 @@ void finish_mesh(ShapeMesh& mesh) {
     if (n <= 0) return;
     double mean[MAX_MESH_DIMS] = {};
     for (int k = 0; k < d; ++k) {
-        for (int i = 0; i < n; ++i) mean[k] += mesh.vertices[i][k];
+        for (int i = 0; i < n; ++i)
+            mean[k] += mesh.vertices[i][k];
         mean[k] /= n;
     }
     double largest_r2 = 0.0;
@@ -121,6 +125,7 @@ void finish_mesh(ShapeMesh& mesh) {
     }
     const double scale = largest_r2 > DEGENERATE_RADIUS_SQUARED ? 1.0 / std::sqrt(largest_r2) : 1.0;
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < d; ++k) mesh.vertices[i][k] = (float)(mesh.vertices[i][k] * scale);
+        for (int k = 0; k < d; ++k)
+            mesh.vertices[i][k] = (float)(mesh.vertices[i][k] * scale);
     }
 }

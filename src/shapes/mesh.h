@@ -15,11 +15,11 @@ inline constexpr int MAX_SHAPES = 720;        // catalogue slots; the build regi
 
 // One shape type: a wire-frame, drawn as one line segment per edge. Plain data, no pointers.
 struct ShapeMesh {
-    int32_t dims;                                      // coordinates in use per vertex, 3..6
-    int32_t vertex_count;                              // vertices in use, 0..128
-    float vertices[MAX_MESH_VERTICES][MAX_MESH_DIMS];  // slots past dims stay 0
-    int32_t edge_count;                                // edges in use, 0..512
-    int32_t edges[MAX_MESH_EDGES][2];                  // each joins two vertices in use
+    int32_t dims;                                     // coordinates in use per vertex, 3..6
+    int32_t vertex_count;                             // vertices in use, 0..128
+    float vertices[MAX_MESH_VERTICES][MAX_MESH_DIMS]; // slots past dims stay 0
+    int32_t edge_count;                               // edges in use, 0..512
+    int32_t edges[MAX_MESH_EDGES][2];                 // each joins two vertices in use
 };
 
 // Every shape type, in registration order; indices run 0 .. shape_count - 1.

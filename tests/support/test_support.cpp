@@ -56,11 +56,13 @@ void write_file(const std::string& path, const std::string& content) {
     out << content;
 }
 
-bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool file_exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                           const std::vector<std::string>& extra_env, const std::string& cwd,
-                          double timeout_seconds) {
+                          double timeout_seconds, const std::function<void()>& while_running) {
     TempDir capture;
     const std::string out_path = capture.file("out");
     const std::string err_path = capture.file("err");
@@ -73,14 +75,17 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
         dup2(out_fd, 1);
         dup2(err_fd, 2);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
-        for (const std::string& entry : extra_env) putenv(strdup(entry.c_str()));
+        for (const std::string& entry : extra_env)
+            putenv(strdup(entry.c_str()));
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (while_running) while_running();
     ProcessResult result;
     int wait_status = 0;
     const int step_ms = 10;
@@ -102,6 +107,11 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     result.out = read_file(out_path);
     result.err = read_file(err_path);
     return result;
+}
+
+int run_shell(const std::string& command) {
+    const int status = system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool display_available() {

@@ -2,6 +2,7 @@
 // and running one of the built programs as a child process.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,15 @@ struct ProcessResult {
 
 // Runs program with the given arguments in working directory cwd (empty: the current one),
 // with extra "NAME=value" environment entries on top of this process's environment. The child is
-// killed after timeout_seconds.
+// killed after timeout_seconds. while_running, when given, runs in this process right after the
+// child has started (to drive it from outside) and before its end is awaited.
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                           const std::vector<std::string>& extra_env = {},
-                          const std::string& cwd = "", double timeout_seconds = 30.0);
+                          const std::string& cwd = "", double timeout_seconds = 30.0,
+                          const std::function<void()>& while_running = {});
+
+// Runs a shell command line and returns its exit status (-1 when it did not exit normally).
+int run_shell(const std::string& command);
 
 // True when an X display is reachable (the GL tests skip themselves otherwise).
 bool display_available();

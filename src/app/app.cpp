@@ -1,0 +1,220 @@
+// Start-up, the frame loop and shutdown, shared by the application and the screensaver.
+//
+// One frame: close test, timing and the quarter-second average, viewport (height at least 1),
+// dt capped at 50 ms, projection (60 degrees, near 0.5, far render distance + 80), camera
+// transform, clear, hue cycling, swap and poll. The mode flag only switches the banner, the
+// input callbacks, the full-screen start and the save at exit.
+#include "app/app.h"
+
+#include "app/controls.h"
+#include "app/print.h"
+#include "app/screensaver.h"
+#include "settings/settings.h"
+#include "shapes/catalogue.h"
+#include "shapes/mesh.h"
+
+#include <GLFW/glfw3.h>
+#include <GL/glu.h>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+int screensaver_mode = 0;
+int quit_requested = 0;
+GLFWwindow* main_window = nullptr;
+FrameClock frame_clock = {};
+Camera camera = {};
+double now = 0.0;
+float dt = 0.0f;
+double last_input_time = 0.0;
+float max_line_width = DEFAULT_MAX_LINE_WIDTH;
+uint32_t frame_drawn = 0;
+uint32_t frame_batches = 0;
+uint32_t frame_verts = 0;
+
+inline constexpr int MULTISAMPLES = 4;   // samples per pixel of the window
+inline constexpr int MAX_DENSITY = 7200; // ordinary bodies at most
+inline constexpr const char* WINDOW_TITLE = "Prismfall";
+
+// The key list printed at application start-up, one row per line.
+inline constexpr const char* KEY_BANNER[] = {
+    "",
+    "PRISMFALL \u2014 vector solids & asteroids tumbling through space",
+    "------------------------------------------------------------",
+    "  W/A/S/D         move (pan) camera    Arrows            rotate camera",
+    "  PgUp/PgDn       approach speed (PgDn past 0 = reverse)",
+    "                                       Q / E             tumble rate",
+    "  T / Y           tumble variance      Z / X             render distance",
+    "  U / J           size min             I / K             size max",
+    "  [ / ]           hue                  C / V             hue-cycle rate",
+    "  O / L           glow                 G / H             flicker",
+    "  B / P           magnifier count      1 / 2             glass-ball count",
+    "  3 / 4           mirror-ball count    (each 0..1000, extra of the density)",
+    "  + / -           density              M  color   N  shapes",
+    "  F / F11         fullscreen           Space pause   Esc quit",
+    "  F1              perf HUD             F2    VSync on/off (uncap FPS)",
+    "  F3              bloom / legacy glow",
+    "",
+    "  (all settings are also shown in the on-screen display)",
+    "",
+};
+
+void reset_run_state() {
+    quit_requested = 0;
+    main_window = nullptr;
+    frame_clock = {};
+    camera = {};
+    now = 0.0;
+    dt = 0.0f;
+    last_input_time = 0.0;
+    max_line_width = DEFAULT_MAX_LINE_WIDTH;
+    frame_drawn = frame_batches = frame_verts = 0;
+    cursor_reference = {0, 0.0, 0.0};
+}
+
+static void print_key_banner() {
+    for (const char* line : KEY_BANNER)
+        print_out("%s\n", line);
+    fflush(stdout);
+}
+
+// The screensaver covers the primary monitor at its current mode; the application opens its
+// fixed-size window. A screensaver without a monitor to cover has failed to open its window.
+static GLFWwindow* create_main_window() {
+    if (!screensaver_mode) {
+        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr,
+                                nullptr);
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return nullptr;
+    return glfwCreateWindow(mode->width, mode->height, WINDOW_TITLE, monitor, nullptr);
+}
+
+static float query_max_line_width() {
+    GLfloat range[2] = {1.0f, DEFAULT_MAX_LINE_WIDTH};
+    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
+    return range[1] > 1.0f ? range[1] : DEFAULT_MAX_LINE_WIDTH;
+}
+
+static void set_fixed_gl_state() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_MULTISAMPLE);
+}
+
+int start_up() {
+    srand((unsigned)time(nullptr));
+    build_catalogue();
+    load_settings();
+    if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
+
+    if (!glfwInit()) {
+        print_to(stderr, "Failed to init GLFW\n");
+        return 1;
+    }
+    glfwWindowHint(GLFW_SAMPLES, MULTISAMPLES);
+    main_window = create_main_window();
+    if (!main_window) {
+        print_to(stderr, "Failed to create window\n");
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(main_window);
+    glfwSwapInterval(settings.vsync);
+
+    if (screensaver_mode)
+        install_screensaver_input(main_window);
+    else
+        glfwSetKeyCallback(main_window, key_callback);
+
+    max_line_width = query_max_line_width();
+    if (!screensaver_mode && settings.fullscreen) {
+        settings.fullscreen = 0;
+        toggle_fullscreen(main_window);
+    }
+    if (settings.density < 1) settings.density = 1;
+    if (settings.density > MAX_DENSITY) settings.density = MAX_DENSITY;
+    if (!screensaver_mode) print_key_banner();
+
+    set_fixed_gl_state();
+    last_input_time = glfwGetTime();
+    frame_clock.previous_time = glfwGetTime();
+    return 0;
+}
+
+void advance_frame_clock(FrameClock& clock, float raw_step) {
+    clock.frame_counter += 1;
+    clock.accumulator += raw_step;
+    if (clock.accumulator < FPS_WINDOW) return;
+    clock.fps = (float)(clock.frame_counter / clock.accumulator);
+    clock.frame_ms = (float)(clock.accumulator * 1000.0 / clock.frame_counter);
+    clock.frame_counter = 0;
+    clock.accumulator = 0.0;
+}
+
+float cycle_hue(float hue, float hue_cycle, float step) {
+    if (!(hue_cycle > HUE_CYCLE_MIN)) return hue;
+    float wrapped = fmodf(hue + hue_cycle / 100.0f * HUE_CYCLE_DEGREES * step, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped;
+}
+
+void set_frame_view(int width, int height) {
+    // A minimised window reports height 0; drawing it 1 pixel high keeps the aspect finite.
+    if (height < 1) height = 1;
+    glViewport(0, 0, width, height);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(FIELD_OF_VIEW, (double)width / (double)height, NEAR_PLANE,
+                   settings.render_dist + FAR_PLANE_MARGIN);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(camera.cam_pitch, 1.0f, 0.0f, 0.0f);
+    glRotatef(camera.cam_yaw, 0.0f, 1.0f, 0.0f);
+    glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);
+}
+
+bool run_frame() {
+    if (glfwWindowShouldClose(main_window)) {
+        if (!screensaver_mode) save_settings();
+        return false;
+    }
+    if (screensaver_mode && quit_requested) return false;
+
+    now = glfwGetTime();
+    const float raw_step = (float)(now - frame_clock.previous_time);
+    advance_frame_clock(frame_clock, raw_step);
+    frame_drawn = frame_batches = frame_verts = 0;
+    dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
+
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(main_window, &width, &height);
+    set_frame_view(width, height);
+    glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    settings.hue = cycle_hue(settings.hue, settings.hue_cycle, dt);
+
+    glfwSwapBuffers(main_window);
+    glfwPollEvents();
+    frame_clock.previous_time = now;
+    return true;
+}
+
+int shut_down() {
+    glfwDestroyWindow(main_window);
+    main_window = nullptr;
+    glfwTerminate();
+    return 0;
+}
+
+int run_program() {
+    const int status = start_up();
+    if (status != 0) return status;
+    while (run_frame()) {}
+    return shut_down();
+}

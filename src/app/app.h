@@ -1,0 +1,82 @@
+// The program's spine: run mode, frame state, and the start-up, frame and shutdown steps that
+// both programs, the tools and the tests drive.
+//
+// Start-up builds the catalogue, reads the settings and opens the one GLFW window; each frame
+// measures time, sets viewport, projection and camera, clears and cycles the hue; shutdown
+// destroys the window. All state is global and lives for the whole run.
+#pragma once
+
+#include <cstdint>
+
+struct GLFWwindow;
+
+inline constexpr int APP_WINDOW_WIDTH = 1100;  // application window, screen coordinates
+inline constexpr int APP_WINDOW_HEIGHT = 760;  // application window, screen coordinates
+inline constexpr float MAX_FRAME_STEP = 0.05f; // cap of the motion step dt, seconds
+inline constexpr double FPS_WINDOW = 0.25;     // shortest frame-rate averaging window, seconds
+inline constexpr double FIELD_OF_VIEW = 60.0;  // vertical field of view, degrees
+inline constexpr double NEAR_PLANE = 0.5;      // near clipping plane, world units
+inline constexpr double FAR_PLANE_MARGIN =
+    80.0; // far plane beyond the render distance, world units
+inline constexpr float HUE_CYCLE_DEGREES = 120.0f; // hue turn per second at 100 % cycling, degrees
+inline constexpr float HUE_CYCLE_MIN =
+    0.001f; // cycling rates at or below this leave the hue, percent
+inline constexpr float CLEAR_COLOUR[4] = {0.006f, 0.01f, 0.035f, 1.0f}; // near-black blue, RGBA
+inline constexpr float DEFAULT_MAX_LINE_WIDTH = 10.0f; // when GL reports no useful range, pixels
+
+// Frame timing: the previous frame's time and the current frame-rate averaging window.
+struct FrameClock {
+    double previous_time; // glfwGetTime of the previous frame, seconds
+    int frame_counter;    // frames in the current averaging window
+    double accumulator;   // seconds in the current averaging window
+    float fps;            // last published average, 0 until the first window closes
+    float frame_ms;       // last published average frame time, milliseconds
+};
+
+// The viewer: pan in world units, turn in degrees; starts at zero and is never saved.
+struct Camera {
+    float cam_x, cam_y;
+    float cam_yaw, cam_pitch;
+};
+
+extern int screensaver_mode; // 0 application, 1 screensaver; set once before start-up
+extern int quit_requested;   // set by the screensaver's input callbacks
+extern GLFWwindow* main_window;
+extern FrameClock frame_clock;
+extern Camera camera;
+extern double now;             // this frame's glfwGetTime, seconds
+extern float dt;               // this frame's motion step, seconds, at most MAX_FRAME_STEP
+extern double last_input_time; // time of the last user interaction, seconds
+extern float max_line_width;   // widest aliased line GL reports, pixels
+extern uint32_t frame_drawn;   // bodies drawn this frame
+extern uint32_t frame_batches; // draw batches this frame
+extern uint32_t frame_verts;   // vertices submitted this frame
+
+// Puts every piece of run state back to its value at process start, so one process can run
+// several start-up and shutdown cycles (tests, tools).
+void reset_run_state();
+
+// Start-up in the mode of screensaver_mode. Returns 0 when the frame loop may run, else the exit
+// status of a start-up failure (1, with its message on standard error).
+int start_up();
+
+// One pass of the frame loop. Returns false when the loop is left instead (the window was asked
+// to close, or the screensaver saw input); the application saves the settings on that path.
+bool run_frame();
+
+// Destroys the window and ends GLFW. Returns the exit status, 0.
+int shut_down();
+
+// start_up, frames until the loop is left, shut_down: the whole run. Returns the exit status.
+int run_program();
+
+// Folds one raw frame step into the averaging window, publishing fps and frame_ms when the
+// window reaches a quarter second.
+void advance_frame_clock(FrameClock& clock, float raw_step);
+
+// Viewport, projection and camera transform for a framebuffer of the given size; a height
+// below 1 is drawn as 1 (the width is taken as it is).
+void set_frame_view(int width, int height);
+
+// The hue after one step of cycling at rate hue_cycle (percent) over dt seconds, in [0, 360).
+float cycle_hue(float hue, float hue_cycle, float step);

@@ -1,0 +1,37 @@
+// Screensaver input callbacks. They run inside glfwPollEvents and only set quit_requested, which
+// the next frame reads.
+#include "app/screensaver.h"
+
+#include "app/app.h"
+
+#include <GLFW/glfw3.h>
+#include <cmath>
+
+CursorReference cursor_reference = {0, 0.0, 0.0};
+
+void install_screensaver_input(GLFWwindow* window) {
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    glfwSetKeyCallback(window, screensaver_key_callback);
+    glfwSetMouseButtonCallback(window, screensaver_mouse_button_callback);
+    glfwSetCursorPosCallback(window, screensaver_cursor_pos_callback);
+}
+
+// Presses, repeats and releases alike: the key and the action are not looked at.
+void screensaver_key_callback(GLFWwindow*, int, int, int, int) {
+    quit_requested = 1;
+}
+
+void screensaver_mouse_button_callback(GLFWwindow*, int, int, int) {
+    quit_requested = 1;
+}
+
+void screensaver_cursor_pos_callback(GLFWwindow*, double x, double y) {
+    if (!cursor_reference.taken) {
+        cursor_reference = {1, x, y};
+        return;
+    }
+    if (std::fabs(x - cursor_reference.x) > CURSOR_QUIT_DISTANCE ||
+        std::fabs(y - cursor_reference.y) > CURSOR_QUIT_DISTANCE) {
+        quit_requested = 1;
+    }
+}

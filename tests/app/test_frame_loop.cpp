@@ -1,0 +1,209 @@
+// Start-up, frames and shutdown on a real window and GL context (Mesa under Xvfb): the clear
+// colour, viewport and projection, the frame clock under stalls, hue cycling, and what each mode
+// does with the settings file at the end.
+#include "app/app.h"
+#include "app/controls.h"
+#include "settings/settings.h"
+#include "support/test_support.h"
+
+#include <GLFW/glfw3.h>
+#include <cmath>
+#include <gtest/gtest.h>
+
+class FrameLoop : public ::testing::Test {
+  protected:
+    TempDir home;
+    ScopedEnv home_env{"HOME", home.path.c_str()};
+
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display";
+        reset_run_state();
+        settings = DEFAULT_SETTINGS;
+        screensaver_mode = 0;
+    }
+    void TearDown() override {
+        if (main_window) shut_down();
+        screensaver_mode = 0;
+        settings = DEFAULT_SETTINGS;
+    }
+    // Runs one frame whose raw step is `step` seconds (plus the little real time a frame takes).
+    bool frame_after(double step) {
+        glfwSetTime(frame_clock.previous_time + step);
+        return run_frame();
+    }
+    std::string settings_file() const { return home.file(".prismfall"); }
+};
+
+TEST_F(FrameLoop, ClearsToTheNearBlackBlue) {
+    ASSERT_EQ(start_up(), 0);
+    ASSERT_TRUE(run_frame());
+    unsigned char pixel[3] = {};
+    // Mesa's software swap copies the back buffer to the window, so it still holds the frame.
+    glReadBuffer(GL_BACK);
+    glReadPixels(550, 380, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_NEAR(pixel[0], 0.006 * 255, 1.0);
+    EXPECT_NEAR(pixel[1], 0.01 * 255, 1.0);
+    EXPECT_NEAR(pixel[2], 0.035 * 255, 1.0);
+}
+
+TEST_F(FrameLoop, StartUpSetsTheFixedState) {
+    ASSERT_EQ(start_up(), 0);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+    EXPECT_TRUE(glIsEnabled(GL_MULTISAMPLE));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    GLint source = 0, destination = 0, hint = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
+    EXPECT_EQ(source, GL_SRC_ALPHA);
+    EXPECT_EQ(destination, GL_ONE);
+    EXPECT_EQ(hint, GL_NICEST);
+    EXPECT_GT(max_line_width, 1.0f);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    EXPECT_EQ(samples, 4);
+}
+
+TEST_F(FrameLoop, ViewportProjectionAndCamera) {
+    ASSERT_EQ(start_up(), 0);
+    settings.render_dist = 300.0f;
+    camera = {10.0f, -4.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(run_frame());
+
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], APP_WINDOW_WIDTH);
+    EXPECT_EQ(viewport[3], APP_WINDOW_HEIGHT);
+
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const double f = 1.0 / std::tan(30.0 * M_PI / 180.0);
+    const double aspect = (double)APP_WINDOW_WIDTH / APP_WINDOW_HEIGHT;
+    const double near_plane = 0.5, far_plane = 380.0;
+    EXPECT_NEAR(projection[0], f / aspect, 1e-5);
+    EXPECT_NEAR(projection[5], f, 1e-5);
+    EXPECT_NEAR(projection[10], (far_plane + near_plane) / (near_plane - far_plane), 1e-5);
+
+    GLdouble view[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, view);
+    EXPECT_NEAR(view[12], -10.0, 1e-5);
+    EXPECT_NEAR(view[13], 4.0, 1e-5);
+}
+
+// X refuses a window of height 0, so the minimised case is given to the view step directly.
+TEST_F(FrameLoop, HeightZeroFramebufferGetsAOnePixelViewport) {
+    ASSERT_EQ(start_up(), 0);
+    set_frame_view(800, 0);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 1);
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const double f = 1.0 / std::tan(30.0 * M_PI / 180.0);
+    EXPECT_NEAR(projection[0], f / 800.0, 1e-9);
+    EXPECT_TRUE(std::isfinite(projection[5]));
+}
+
+TEST_F(FrameLoop, TurnedCameraRotatesPitchThenYaw) {
+    ASSERT_EQ(start_up(), 0);
+    camera = {0.0f, 0.0f, 90.0f, 0.0f};
+    ASSERT_TRUE(run_frame());
+    GLdouble view[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, view);
+    // Yaw 90 degrees about y maps the world x axis onto the eye's -z axis.
+    EXPECT_NEAR(view[2], -1.0, 1e-6);
+    EXPECT_NEAR(view[0], 0.0, 1e-6);
+}
+
+TEST_F(FrameLoop, FrameClockAveragesOverAQuarterSecond) {
+    ASSERT_EQ(start_up(), 0);
+    ASSERT_TRUE(frame_after(0.1));
+    ASSERT_TRUE(frame_after(0.1));
+    EXPECT_EQ(frame_clock.fps, 0.0f);
+    EXPECT_EQ(frame_clock.frame_ms, 0.0f);
+    ASSERT_TRUE(frame_after(0.1)); // closes the window at about 0.3 s over three frames
+    EXPECT_NEAR(frame_clock.fps, 10.0, 0.5);
+    EXPECT_NEAR(frame_clock.frame_ms, 100.0, 5.0);
+    EXPECT_EQ(frame_clock.frame_counter, 0);
+}
+
+TEST_F(FrameLoop, StallAdvancesTheHueByTheCappedStepOnly) {
+    ASSERT_EQ(start_up(), 0);
+    settings.hue = 350.0f;
+    settings.hue_cycle = 100.0f;
+    ASSERT_TRUE(frame_after(2.0));
+    EXPECT_FLOAT_EQ(dt, MAX_FRAME_STEP);
+    EXPECT_NEAR(settings.hue, 356.0, 1e-3);          // 120 degrees per second for 0.05 s
+    EXPECT_NEAR(frame_clock.frame_ms, 2000.0, 20.0); // the average still counts the whole stall
+
+    ASSERT_TRUE(frame_after(0.04));
+    EXPECT_NEAR(dt, 0.04, 0.005);
+    EXPECT_NEAR(settings.hue, std::fmod(356.0 + 120.0 * dt, 360.0), 1e-3); // wraps past 360
+
+    settings.hue_cycle = 0.0f; // no cycling at all at 0 %
+    const float hue = settings.hue;
+    ASSERT_TRUE(frame_after(0.04));
+    EXPECT_EQ(settings.hue, hue);
+}
+
+TEST_F(FrameLoop, CycleHueWrapsIntoTheCircle) {
+    EXPECT_NEAR(cycle_hue(359.0f, 100.0f, 0.05f), 5.0f, 1e-4);
+    EXPECT_NEAR(cycle_hue(10.0f, 50.0f, 0.05f), 13.0f, 1e-4);
+    EXPECT_EQ(cycle_hue(10.0f, 0.001f, 0.05f), 10.0f);
+    EXPECT_NEAR(cycle_hue(-30.0f, 100.0f, 0.0f), 330.0f, 1e-4);
+}
+
+TEST_F(FrameLoop, EscapeClosesAndSavesTheSettings) {
+    ASSERT_EQ(start_up(), 0);
+    settings.speed = 20.0f;
+    ASSERT_TRUE(run_frame());
+    key_callback(main_window, GLFW_KEY_ESCAPE, 0, GLFW_RELEASE, 0);
+    ASSERT_TRUE(run_frame()); // a release does nothing
+    EXPECT_FALSE(file_exists(settings_file()));
+
+    key_callback(main_window, GLFW_KEY_ESCAPE, 0, GLFW_PRESS, 0);
+    EXPECT_FALSE(run_frame());
+    const std::string saved = read_file(settings_file());
+    EXPECT_EQ(saved.rfind("# Prismfall settings (auto-saved on exit)\nspeed=20\n", 0), 0u) << saved;
+    EXPECT_EQ(shut_down(), 0);
+}
+
+TEST_F(FrameLoop, FullscreenSettingSwitchesTheApplicationWindowBeforeTheFirstFrame) {
+    write_file(settings_file(), "fullscreen=1\n");
+    ASSERT_EQ(start_up(), 0);
+    EXPECT_EQ(settings.fullscreen, 1);
+    EXPECT_NE(glfwGetWindowMonitor(main_window), nullptr);
+    EXPECT_EQ(settings.windowed_w, APP_WINDOW_WIDTH);
+    EXPECT_EQ(settings.windowed_h, APP_WINDOW_HEIGHT);
+}
+
+TEST_F(FrameLoop, ScreensaverCoversTheMonitorAndNeverSaves) {
+    write_file(settings_file(), "speed=12\n");
+    screensaver_mode = 1;
+    ASSERT_EQ(start_up(), 0);
+    EXPECT_EQ(settings.speed, 12.0f); // read like the application
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(glfwGetWindowMonitor(main_window), monitor);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    int width = 0, height = 0;
+    glfwGetWindowSize(main_window, &width, &height);
+    EXPECT_EQ(width, mode->width);
+    EXPECT_EQ(height, mode->height);
+    EXPECT_EQ(glfwGetInputMode(main_window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);
+
+    ASSERT_TRUE(run_frame());
+    quit_requested = 1;
+    EXPECT_FALSE(run_frame());
+    EXPECT_EQ(read_file(settings_file()), "speed=12\n");
+}
+
+TEST_F(FrameLoop, ScreensaverCloseRequestEndsWithoutSaving) {
+    screensaver_mode = 1;
+    ASSERT_EQ(start_up(), 0);
+    glfwSetWindowShouldClose(main_window, GLFW_TRUE);
+    EXPECT_FALSE(run_frame());
+    EXPECT_FALSE(file_exists(settings_file()));
+}

@@ -1,0 +1,70 @@
+// Both programs end to end under the X display, driven by real input through the XTEST
+// extension (xdotool): the application saves on Esc, the screensaver ends on a key, a click or
+// a move of more than 6 pixels and never writes the settings file.
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const WAIT_FOR_WINDOW =
+    "xdotool search --sync --onlyvisible --name '^Prismfall$' >/dev/null 2>&1";
+
+// Waits (bounded by the child's own time limit) until the window is mapped, lets a few frames
+// run, then sends the input.
+std::function<void()> once_visible(const std::string& input) {
+    return [input] {
+        run_shell(std::string("timeout 20 ") + WAIT_FOR_WINDOW);
+        run_shell("sleep 0.3; xdotool " + input + " >/dev/null 2>&1");
+    };
+}
+
+class Programs : public ::testing::Test {
+  protected:
+    TempDir home;
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display";
+        if (run_shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
+    }
+    std::vector<std::string> env() const { return {"HOME=" + home.path}; }
+};
+
+} // namespace
+
+TEST_F(Programs, ApplicationSavesOnEscape) {
+    write_file(home.file(".prismfall"), "speed=-40\nhue=725\nunknown=3\n");
+    const ProcessResult run = run_process(PRISMFALL_APP_PATH, {}, env(), "", 30.0,
+                                          once_visible("mousemove 200 200 sleep 0.2 key Escape"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        run.out.rfind("Prismfall: 0 shape types loaded.\n\nPRISMFALL \u2014 vector solids", 0), 0u)
+        << run.out;
+    EXPECT_NE(run.out.find("  (all settings are also shown in the on-screen display)\n\n"),
+              std::string::npos);
+    EXPECT_EQ(read_file(home.file(".prismfall")),
+              "# Prismfall settings (auto-saved on exit)\n"
+              "speed=-40\ntumble=40\ntumble_var=50\nrender_dist=140\ndensity=50\n"
+              "size_min=1.4\nsize_max=4.6\nhue=5\nhue_cycle=0\nmulticolor=0\ncycle_shapes=0\n"
+              "glow=45\nflicker=18\nmag_count=0\nglass_count=0\nmirror_count=0\nfullscreen=0\n");
+}
+
+TEST_F(Programs, ScreensaverEndsOnInputWithoutTouchingTheSettings) {
+    struct InputCase {
+        const char* name;
+        const char* input;
+    };
+    const InputCase cases[] = {
+        {"key", "key a"},
+        {"click", "click 1"},
+        {"move past six pixels", "mousemove 300 300 sleep 0.3 mousemove_relative 0 7"},
+    };
+    const std::string original = "speed=12\n";
+    for (const InputCase& c : cases) {
+        write_file(home.file(".prismfall"), original);
+        const ProcessResult run =
+            run_process(PRISMFALL_SAVER_PATH, {"/s"}, env(), "", 30.0, once_visible(c.input));
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(read_file(home.file(".prismfall")), original) << c.name;
+    }
+}
