@@ -135,8 +135,8 @@ int start_up() {
         settings.fullscreen = 0;
         toggle_fullscreen(main_window);
     }
-    if (settings.density < 1) settings.density = 1;
-    if (settings.density > MAX_DENSITY) settings.density = MAX_DENSITY;
+    if (settings.density < DENSITY_MIN) settings.density = DENSITY_MIN;
+    if (settings.density > DENSITY_MAX) settings.density = DENSITY_MAX;
     if (!screensaver_mode) print_key_banner();
 
     set_fixed_gl_state();
@@ -157,9 +157,7 @@ void advance_frame_clock(FrameClock& clock, float raw_step) {
 
 float cycle_hue(float hue, float hue_cycle, float step) {
     if (!(hue_cycle > HUE_CYCLE_MIN)) return hue;
-    float wrapped = fmodf(hue + hue_cycle / 100.0f * HUE_CYCLE_DEGREES * step, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
-    return wrapped;
+    return wrap_hue(hue + hue_cycle / 100.0f * HUE_CYCLE_DEGREES * step);
 }
 
 void set_frame_view(int width, int height) {

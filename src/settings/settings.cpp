@@ -28,19 +28,6 @@ namespace {
 constexpr const char* SETTINGS_HEADER = "# Prismfall settings (auto-saved on exit)";
 constexpr const char* TEMP_SUFFIX = ".tmp"; // appended to the path for the file being written
 
-constexpr float SPEED_MIN = -100.0f;            // percent; negative makes the bodies recede
-constexpr float SPEED_MAX = 100.0f;             // percent
-constexpr float PERCENT_MIN = 0.0f;             // percent, floor of tumble, glow and the like
-constexpr float PERCENT_MAX = 100.0f;           // percent, ceiling of the same
-constexpr float RENDER_DIST_MIN = 40.0f;        // world units
-constexpr float RENDER_DIST_MAX = 1520.0f;      // world units
-constexpr int LENS_COUNT_MIN = 0;               // lens bodies of one kind
-constexpr int LENS_COUNT_MAX = 1000;            // lens bodies of one kind
-constexpr float HUE_TURN = 360.0f;              // degrees in a full turn of the hue circle
-constexpr int DENSITY_MIN = 1;                  // bodies
-constexpr int DENSITY_MAX = 7200;               // bodies, the capacity of the body pool
-constexpr float SIZE_FLOOR = 0.4f;              // world units, smallest size_min and size_max
-constexpr float SIZE_MAX_CEILING = 54.0f;       // world units, largest size_max
 constexpr double INT_FIELD_LOW = -2147483648.0; // lowest value an int32 field can take
 constexpr double INT_FIELD_HIGH = 2147483647.0; // highest value an int32 field can take
 
@@ -132,6 +119,15 @@ bool replace_file(const char* from, const char* to) {
 
 } // namespace
 
+float wrap_hue(float degrees) {
+    float wrapped = std::fmod(degrees, HUE_TURN);
+    if (wrapped < 0.0f) wrapped += HUE_TURN;
+    // A tiny negative remainder plus a full turn rounds to exactly 360, which is outside the
+    // circle.
+    if (wrapped >= HUE_TURN) wrapped = 0.0f;
+    return wrapped;
+}
+
 bool settings_path(char (&out)[SETTINGS_PATH_CAPACITY]) {
     const char* home = getenv("HOME");
     if (!home || !*home) home = getenv("USERPROFILE");
@@ -214,8 +210,7 @@ void apply_settings_limits(Settings& block) {
     block.glow = std::clamp(block.glow, PERCENT_MIN, PERCENT_MAX);
     block.flicker = std::clamp(block.flicker, PERCENT_MIN, PERCENT_MAX);
 
-    block.hue = std::fmod(block.hue, HUE_TURN);
-    if (block.hue < 0.0f) block.hue += HUE_TURN;
+    block.hue = wrap_hue(block.hue);
 
     block.density = std::clamp(block.density, DENSITY_MIN, DENSITY_MAX);
 

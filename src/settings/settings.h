@@ -29,10 +29,10 @@ struct Settings {
     int fullscreen;    // 0 or 1: application window full screen
 
     // Unsaved values, defaults on every run.
-    int bloom;    // 0 or 1: framebuffer bloom (1) or legacy widened-line glow (0)
-    int perf_hud; // 0 or 1: performance HUD shown
-    int vsync;    // 0 or 1: swap interval
-    int paused;   // 0 or 1: body motion stopped
+    int bloom;                  // 0 or 1: framebuffer bloom (1) or legacy widened-line glow (0)
+    int perf_hud;               // 0 or 1: performance HUD shown
+    int vsync;                  // 0 or 1: swap interval
+    int paused;                 // 0 or 1: body motion stopped
     int windowed_x, windowed_y; // window position kept across a full-screen period, screen coords
     int windowed_w, windowed_h; // window size kept across a full-screen period, screen coords
 };
@@ -68,8 +68,27 @@ inline constexpr Settings DEFAULT_SETTINGS = {
 
 extern Settings settings;
 
+// Limits of the saved values, enforced wherever a value enters the block (file or key).
+inline constexpr float SPEED_MIN = -100.0f;       // percent; negative makes the bodies recede
+inline constexpr float SPEED_MAX = 100.0f;        // percent
+inline constexpr float PERCENT_MIN = 0.0f;        // percent, floor of tumble, glow and the like
+inline constexpr float PERCENT_MAX = 100.0f;      // percent, ceiling of the same
+inline constexpr float RENDER_DIST_MIN = 40.0f;   // world units
+inline constexpr float RENDER_DIST_MAX = 1520.0f; // world units
+inline constexpr int LENS_COUNT_MIN = 0;          // lens bodies of one kind
+inline constexpr int LENS_COUNT_MAX = 1000;       // lens bodies of one kind
+inline constexpr float HUE_TURN = 360.0f;         // degrees in a full turn of the hue circle
+inline constexpr int DENSITY_MIN = 1;             // bodies
+inline constexpr int DENSITY_MAX = 7200;          // bodies, the capacity of the body pool
+inline constexpr float SIZE_FLOOR = 0.4f;         // world units, smallest size_min and size_max
+inline constexpr float SIZE_MAX_CEILING = 54.0f;  // world units, largest size_max
+
+// The hue taken into [0, 360): the floating remainder by 360, a full turn added when negative.
+float wrap_hue(float degrees);
+
 inline constexpr int SETTINGS_PATH_CAPACITY = 1024; // bytes of the path buffer, terminator included
-inline constexpr int SETTINGS_LINE_CAPACITY = 256;  // bytes read per line; longer lines come in pieces
+inline constexpr int SETTINGS_LINE_CAPACITY =
+    256; // bytes read per line; longer lines come in pieces
 inline constexpr const char* SETTINGS_FILE_NAME = ".prismfall";
 
 // Builds the settings file's path into out. Returns false, leaving out empty, when the path does

@@ -1,6 +1,6 @@
-// Both programs end to end under the X display, driven by real input through the XTEST
-// extension (xdotool): the application saves on Esc, the screensaver ends on a key, a click or
-// a move of more than 6 pixels and never writes the settings file.
+// Both programs end to end on an X server of the test's own, driven by real input through the
+// XTEST extension (xdotool): the application saves on Esc, the screensaver ends on a key, a click
+// or a move of more than 6 pixels and never writes the settings file.
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +10,27 @@ namespace {
 const char* const WAIT_FOR_WINDOW =
     "xdotool search --sync --onlyvisible --name '^Prismfall$' >/dev/null 2>&1";
 
-// Waits (bounded by the child's own time limit) until the window is mapped, lets a few frames
-// run, then sends the input.
-std::function<void()> once_visible(const std::string& input) {
-    return [input] {
-        run_shell(std::string("timeout 20 ") + WAIT_FOR_WINDOW);
-        run_shell("sleep 0.3; xdotool " + input + " >/dev/null 2>&1");
-    };
-}
-
 class Programs : public ::testing::Test {
   protected:
     TempDir home;
+    PrivateDisplay display;
     void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display";
         if (run_shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
+        ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
     }
-    std::vector<std::string> env() const { return {"HOME=" + home.path}; }
+    std::vector<std::string> env() const {
+        return {"HOME=" + home.path, "DISPLAY=" + display.name};
+    }
+
+    // Waits (bounded) until the program's window is mapped, lets a few frames run, then sends the
+    // input.
+    std::function<void()> once_visible(const std::string& input) const {
+        const std::string prefix = "DISPLAY=" + display.name + " ";
+        return [prefix, input] {
+            run_shell(prefix + "timeout 20 " + WAIT_FOR_WINDOW);
+            run_shell("sleep 0.3; " + prefix + "xdotool " + input + " >/dev/null 2>&1");
+        };
+    }
 };
 
 } // namespace

@@ -81,7 +81,8 @@ std::string deep_dir(const std::string& base, size_t length) {
         const size_t remaining = length - path.size();
         size_t part = std::min(PART, remaining - 1);
         if (remaining - 1 - part == 1) --part; // a lone "/" cannot be a folder
-        path += "/" + std::string(part, 'd');
+        path.push_back('/');
+        path.append(part, 'd');
     }
     EXPECT_EQ(path.size(), length);
     fs::create_directories(path);
@@ -207,6 +208,8 @@ TEST_F(SettingsTest, LoadAppliesLinesThenLimits) {
         {"hue negative", "hue=-30\n", [](Settings& s) { s.hue = 330; }},
         {"hue over a turn", "hue=725\n", [](Settings& s) { s.hue = 5; }},
         {"hue full turn", "hue=360\n", [](Settings& s) { s.hue = 0; }},
+        // -1e-6 + 360 rounds to 360 in float; the wrap must still land inside [0, 360).
+        {"hue a hair below zero", "hue=-0.000001\n", [](Settings& s) { s.hue = 0; }},
         {"sizes below floor", "size_min=0.1\nsize_max=80\n",
          [](Settings& s) { s.size_min = 0.4f, s.size_max = 54; }},
         {"size_min above ceiling", "size_min=60\nsize_max=10\n",

@@ -114,6 +114,49 @@ int run_shell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+PrivateDisplay::PrivateDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const int null_fd = open("/dev/null", O_RDWR);
+        dup2(null_fd, 0);
+        dup2(null_fd, 1);
+        dup2(null_fd, 2);
+        const std::string fd_text = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", (char*)nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        return;
+    }
+    pid = child;
+    // Xvfb writes its display number once it accepts connections.
+    char number[32] = {};
+    size_t used = 0;
+    while (used + 1 < sizeof number) {
+        const ssize_t got = read(fds[0], number + used, sizeof number - 1 - used);
+        if (got <= 0) break;
+        used += (size_t)got;
+        if (memchr(number, '\n', used)) break;
+    }
+    close(fds[0]);
+    if (used > 0 && number[0] >= '0' && number[0] <= '9') {
+        name = std::to_string(atoi(number));
+        name.insert(name.begin(), ':');
+    }
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
 bool display_available() {
     const char* display = getenv("DISPLAY");
     return display && *display;

@@ -52,5 +52,17 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
 // Runs a shell command line and returns its exit status (-1 when it did not exit normally).
 int run_shell(const std::string& command);
 
+// An X server of the test's own (Xvfb, 1280 x 1024), so that input sent to it reaches only the
+// programs the test starts there, whatever else runs beside it. name is empty when it could not
+// be started.
+struct PrivateDisplay {
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    std::string name; // such as ":93"
+    int pid = -1;
+};
+
 // True when an X display is reachable (the GL tests skip themselves otherwise).
 bool display_available();
