@@ -13,6 +13,12 @@
 #include <time.h>
 #include <unistd.h>
 
+// The helpers run here (Xvfb, xdotool, the shell) are the system's, not ours: they must not
+// inherit the sanitizer runtime that the sanitizer build preloads into the tests.
+static void drop_test_preload() {
+    unsetenv("LD_PRELOAD");
+}
+
 TempDir::TempDir() {
     const char* base = getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/prismfall-test-XXXXXX";
@@ -110,7 +116,14 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
 }
 
 int run_shell(const std::string& command) {
-    const int status = system(command.c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        drop_test_preload();
+        execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -119,6 +132,7 @@ PrivateDisplay::PrivateDisplay() {
     if (pipe(fds) != 0) return;
     const pid_t child = fork();
     if (child == 0) {
+        drop_test_preload();
         close(fds[0]);
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, 0);
@@ -126,7 +140,7 @@ PrivateDisplay::PrivateDisplay() {
         dup2(null_fd, 2);
         const std::string fd_text = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", (char*)nullptr);
+               "-nolisten", "tcp", "-noreset", (char*)nullptr);
         _exit(127);
     }
     close(fds[1]);

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <numbers>
 
 namespace {
@@ -42,8 +41,6 @@ constexpr float MAX_LINE_WIDTH = 4.0f;        // pixels
 constexpr int HIDDEN_WINDOW_EDGE = 64;        // pixels; the window is never shown nor drawn to
 constexpr int RGB_CHANNELS = 3;               // bytes per pixel read back and written
 constexpr int ERROR_CAPACITY = 320;           // bytes for one failure line
-constexpr int DISPLAY_ATTEMPTS = 40;          // tries at reaching the X server
-constexpr long DISPLAY_RETRY_NS = 25000000L;  // pause between tries, nanoseconds (25 ms)
 
 // Framebuffer-object entry points, looked up by name once the context is current.
 struct FramebufferApi {
@@ -133,25 +130,11 @@ void close_target(CellTarget& target) {
     glfwTerminate();
 }
 
-// An X server that has just lost its last client resets and refuses connections for a moment
-// (Xvfb does so between two runs of the inspector), so a named display is tried for up to a
-// second before giving up; without one there is nothing to wait for.
-bool start_glfw() {
-    const char* display = getenv("DISPLAY");
-    const int attempts = display && *display ? DISPLAY_ATTEMPTS : 1;
-    for (int attempt = 1; attempt < attempts; ++attempt) {
-        if (glfwInit()) return true;
-        const timespec pause = {0, DISPLAY_RETRY_NS};
-        nanosleep(&pause, nullptr);
-    }
-    return glfwInit() == GLFW_TRUE;
-}
-
 bool open_target(CellTarget& target, int32_t width, int32_t height, char* error, size_t capacity) {
     target = CellTarget{};
     target.width = width;
     target.height = height;
-    if (!start_glfw()) {
+    if (!glfwInit()) {
         format_text(error, capacity, "cannot initialise GLFW: %s", glfw_reason());
         return false;
     }
