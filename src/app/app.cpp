@@ -32,8 +32,7 @@ uint32_t frame_drawn = 0;
 uint32_t frame_batches = 0;
 uint32_t frame_verts = 0;
 
-inline constexpr int MULTISAMPLES = 4;   // samples per pixel of the window
-inline constexpr int MAX_DENSITY = 7200; // ordinary bodies at most
+inline constexpr int MULTISAMPLES = 4; // samples per pixel of the window
 inline constexpr const char* WINDOW_TITLE = "Prismfall";
 
 // The key list printed at application start-up, one row per line.

@@ -16,11 +16,11 @@ inline constexpr float MAX_FRAME_STEP = 0.05f; // cap of the motion step dt, sec
 inline constexpr double FPS_WINDOW = 0.25;     // shortest frame-rate averaging window, seconds
 inline constexpr double FIELD_OF_VIEW = 60.0;  // vertical field of view, degrees
 inline constexpr double NEAR_PLANE = 0.5;      // near clipping plane, world units
-inline constexpr double FAR_PLANE_MARGIN =
-    80.0; // far plane beyond the render distance, world units
+// Far plane beyond the render distance, world units.
+inline constexpr double FAR_PLANE_MARGIN = 80.0;
 inline constexpr float HUE_CYCLE_DEGREES = 120.0f; // hue turn per second at 100 % cycling, degrees
-inline constexpr float HUE_CYCLE_MIN =
-    0.001f; // cycling rates at or below this leave the hue, percent
+// Cycling rates at or below this leave the hue alone, percent.
+inline constexpr float HUE_CYCLE_MIN = 0.001f;
 inline constexpr float CLEAR_COLOUR[4] = {0.006f, 0.01f, 0.035f, 1.0f}; // near-black blue, RGBA
 inline constexpr float DEFAULT_MAX_LINE_WIDTH = 10.0f; // when GL reports no useful range, pixels
 

@@ -87,8 +87,8 @@ inline constexpr float SIZE_MAX_CEILING = 54.0f;  // world units, largest size_m
 float wrap_hue(float degrees);
 
 inline constexpr int SETTINGS_PATH_CAPACITY = 1024; // bytes of the path buffer, terminator included
-inline constexpr int SETTINGS_LINE_CAPACITY =
-    256; // bytes read per line; longer lines come in pieces
+// Bytes read per line; a longer line comes in pieces, each handled as a line.
+inline constexpr int SETTINGS_LINE_CAPACITY = 256;
 inline constexpr const char* SETTINGS_FILE_NAME = ".prismfall";
 
 // Builds the settings file's path into out. Returns false, leaving out empty, when the path does

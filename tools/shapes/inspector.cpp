@@ -22,16 +22,18 @@ namespace {
 
 enum class OptionKind { time, first, last, cell, columns };
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     OptionKind kind;
     bool sheet_only; // list and dump take only the clock option
 };
 
-constexpr OptionSpec OPTION_SPECS[] = {
-    {"--time", OptionKind::time, false},      {"--first", OptionKind::first, true},
-    {"--last", OptionKind::last, true},       {"--cell", OptionKind::cell, true},
-    {"--columns", OptionKind::columns, true},
+constexpr OptionRule OPTION_RULES[] = {
+    {"--time", OptionKind::time, false},      // seconds on the animated figures' clock
+    {"--first", OptionKind::first, true},     // first entry on the sheet
+    {"--last", OptionKind::last, true},       // last entry on the sheet, inclusive
+    {"--cell", OptionKind::cell, true},       // cell edge, pixels
+    {"--columns", OptionKind::columns, true}, // cells per row
 };
 
 // What the command line said beyond the options record itself.
@@ -92,17 +94,17 @@ bool parse_finite_number(const char* text, double& value) {
     return true;
 }
 
-const OptionSpec* find_option(const char* name) {
-    for (const OptionSpec& spec : OPTION_SPECS) {
-        if (strcmp(spec.name, name) == 0) return &spec;
+const OptionRule* find_option(const char* name) {
+    for (const OptionRule& rule : OPTION_RULES) {
+        if (strcmp(rule.name, name) == 0) return &rule;
     }
     return nullptr;
 }
 
 bool apply_option(InspectorOptions& options, ParseState& state, const char* name, const char* value,
                   char* error, size_t capacity) {
-    const OptionSpec* spec = find_option(name);
-    if (!spec || (spec->sheet_only && options.command != InspectorCommand::sheet)) {
+    const OptionRule* rule = find_option(name);
+    if (!rule || (rule->sheet_only && options.command != InspectorCommand::sheet)) {
         format_text(error, capacity, "unknown option '%s' for %s", name,
                     command_name(options.command));
         return false;
@@ -111,7 +113,7 @@ bool apply_option(InspectorOptions& options, ParseState& state, const char* name
         format_text(error, capacity, "option %s needs a value", name);
         return false;
     }
-    if (spec->kind == OptionKind::time) {
+    if (rule->kind == OptionKind::time) {
         if (parse_finite_number(value, options.time)) return true;
         format_text(error, capacity, "%s needs a finite number of seconds, not '%s'", name, value);
         return false;
@@ -121,7 +123,7 @@ bool apply_option(InspectorOptions& options, ParseState& state, const char* name
         format_text(error, capacity, "%s needs a whole number, not '%s'", name, value);
         return false;
     }
-    switch (spec->kind) {
+    switch (rule->kind) {
     case OptionKind::first:
         options.first = number;
         break;
