@@ -10,6 +10,23 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The 1 / tan(half the field of view) of a 60-degree perspective.
+const double FOCAL = 1.0 / std::tan(30.0 * M_PI / 180.0);
+
+struct Matrix {
+    GLdouble m[16];
+};
+
+Matrix gl_matrix(GLenum which) {
+    Matrix matrix = {};
+    glGetDoublev(which, matrix.m);
+    return matrix;
+}
+
+} // namespace
+
 class FrameLoop : public ::testing::Test {
   protected:
     TempDir home;
@@ -76,19 +93,16 @@ TEST_F(FrameLoop, ViewportProjectionAndCamera) {
     EXPECT_EQ(viewport[2], APP_WINDOW_WIDTH);
     EXPECT_EQ(viewport[3], APP_WINDOW_HEIGHT);
 
-    GLdouble projection[16] = {};
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    const double f = 1.0 / std::tan(30.0 * M_PI / 180.0);
+    const Matrix projection = gl_matrix(GL_PROJECTION_MATRIX);
     const double aspect = (double)APP_WINDOW_WIDTH / APP_WINDOW_HEIGHT;
     const double near_plane = 0.5, far_plane = 380.0;
-    EXPECT_NEAR(projection[0], f / aspect, 1e-5);
-    EXPECT_NEAR(projection[5], f, 1e-5);
-    EXPECT_NEAR(projection[10], (far_plane + near_plane) / (near_plane - far_plane), 1e-5);
+    EXPECT_NEAR(projection.m[0], FOCAL / aspect, 1e-5);
+    EXPECT_NEAR(projection.m[5], FOCAL, 1e-5);
+    EXPECT_NEAR(projection.m[10], (far_plane + near_plane) / (near_plane - far_plane), 1e-5);
 
-    GLdouble view[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, view);
-    EXPECT_NEAR(view[12], -10.0, 1e-5);
-    EXPECT_NEAR(view[13], 4.0, 1e-5);
+    const Matrix view = gl_matrix(GL_MODELVIEW_MATRIX);
+    EXPECT_NEAR(view.m[12], -10.0, 1e-5);
+    EXPECT_NEAR(view.m[13], 4.0, 1e-5);
 }
 
 // X refuses a window of height 0, so the minimised case is given to the view step directly.
@@ -99,22 +113,19 @@ TEST_F(FrameLoop, HeightZeroFramebufferGetsAOnePixelViewport) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 1);
-    GLdouble projection[16] = {};
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    const double f = 1.0 / std::tan(30.0 * M_PI / 180.0);
-    EXPECT_NEAR(projection[0], f / 800.0, 1e-9);
-    EXPECT_TRUE(std::isfinite(projection[5]));
+    const Matrix projection = gl_matrix(GL_PROJECTION_MATRIX);
+    EXPECT_NEAR(projection.m[0], FOCAL / 800.0, 1e-9);
+    EXPECT_TRUE(std::isfinite(projection.m[5]));
 }
 
 TEST_F(FrameLoop, TurnedCameraRotatesPitchThenYaw) {
     ASSERT_EQ(start_up(), 0);
     camera = {0.0f, 0.0f, 90.0f, 0.0f};
     ASSERT_TRUE(run_frame());
-    GLdouble view[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, view);
+    const Matrix view = gl_matrix(GL_MODELVIEW_MATRIX);
     // Yaw 90 degrees about y maps the world x axis onto the eye's -z axis.
-    EXPECT_NEAR(view[2], -1.0, 1e-6);
-    EXPECT_NEAR(view[0], 0.0, 1e-6);
+    EXPECT_NEAR(view.m[2], -1.0, 1e-6);
+    EXPECT_NEAR(view.m[0], 0.0, 1e-6);
 }
 
 TEST_F(FrameLoop, FrameClockAveragesOverAQuarterSecond) {
