@@ -53,8 +53,8 @@ void mesh_add_vertex(ShapeMesh& mesh, const double* coords, int count) {
     if (mesh.vertex_count >= MAX_MESH_VERTICES) return;
     if (count > MAX_MESH_DIMS) count = MAX_MESH_DIMS;
     float* slot = mesh.vertices[mesh.vertex_count++];
-    for (int k = 0; k < count; ++k)
-        slot[k] = (float)coords[k];
+    for (int k = 0; k < MAX_MESH_DIMS; ++k)
+        slot[k] = k < count ? (float)coords[k] : 0.0f;
 }
 
 void mesh_add_edge(ShapeMesh& mesh, int a, int b) {
@@ -66,6 +66,14 @@ void mesh_add_edge(ShapeMesh& mesh, int a, int b) {
     if (mesh.edge_count >= MAX_MESH_EDGES) return;
     mesh.edges[mesh.edge_count][0] = lo;
     mesh.edges[mesh.edge_count][1] = hi;
+    ++mesh.edge_count;
+}
+
+void mesh_append_edge(ShapeMesh& mesh, int a, int b) {
+    if (mesh.edge_count >= MAX_MESH_EDGES) return;
+    if (a < 0 || b < 0 || a >= mesh.vertex_count || b >= mesh.vertex_count) return;
+    mesh.edges[mesh.edge_count][0] = a;
+    mesh.edges[mesh.edge_count][1] = b;
     ++mesh.edge_count;
 }
 

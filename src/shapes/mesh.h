@@ -49,13 +49,17 @@ void reset_catalogue();
 ShapeMesh& claim_shape();
 
 // Appends a vertex from three coordinates, or from count coordinates (at most MAX_MESH_DIMS), each
-// stored as float32; ignored once the mesh holds 128 vertices.
+// stored as float32 and the remaining slots set to 0; ignored once the mesh holds 128 vertices.
 void mesh_add_vertex(ShapeMesh& mesh, double x, double y, double z);
 void mesh_add_vertex(ShapeMesh& mesh, const double* coords, int count);
 
 // Appends the edge (min(a, b), max(a, b)) unless exactly that pair is present or the mesh holds
 // 512 edges.
 void mesh_add_edge(ShapeMesh& mesh, int a, int b);
+
+// Appends the edge (a, b) as given, for generators that cannot repeat an edge; ignored once the
+// mesh holds 512 edges or when either end names a vertex that was not stored.
+void mesh_append_edge(ShapeMesh& mesh, int a, int b);
 
 // Replaces the edges by every pair of vertices whose squared distance is within 1.04 times the
 // smallest one, listed by first then second index.

@@ -4,6 +4,7 @@
 #include "shapes/inspector.h"
 
 #include "app/print.h"
+#include "shapes/animated.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
 
@@ -114,8 +115,10 @@ bool apply_option(InspectorOptions& options, ParseState& state, const char* name
         return false;
     }
     if (rule->kind == OptionKind::time) {
-        if (parse_finite_number(value, options.time)) return true;
-        format_text(error, capacity, "%s needs a finite number of seconds, not '%s'", name, value);
+        if (parse_finite_number(value, options.time) && std::fabs(options.time) <= SHEET_MAX_TIME)
+            return true;
+        format_text(error, capacity, "%s needs a number of seconds within +-%.0f, not '%s'", name,
+                    SHEET_MAX_TIME, value);
         return false;
     }
     int32_t number = 0;
@@ -296,6 +299,8 @@ int run_inspector(int argc, const char* const* argv) {
         print_to(stderr, "prismfall-shapes: %s\n%s\n", error, INSPECTOR_USAGE);
         return 2;
     }
+    // The build poses the figures at 0 s; any other time is asked for explicitly.
+    if (options.time != 0.0) refresh_animated_shapes((float)options.time);
     switch (options.command) {
     case InspectorCommand::help:
         print_to(stdout, "%s\n", INSPECTOR_USAGE);

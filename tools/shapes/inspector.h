@@ -19,6 +19,7 @@ inline constexpr int32_t SHEET_MAX_COLUMNS = 64;     // most cells per sheet row
 inline constexpr int32_t SHEET_MAX_WIDTH = 16384;    // widest sheet, pixels (columns x cell)
 inline constexpr int32_t SHEET_MIN_LABEL = 12;       // shortest label strip under a cell, pixels
 inline constexpr int32_t SHEET_LABEL_FRACTION = 8;   // label strip is cell / this, pixels
+inline constexpr double SHEET_MAX_TIME = 1e6;        // largest --time either way, seconds
 inline constexpr int INSPECTOR_ERROR_CAPACITY = 256; // bytes for one parse error line
 
 enum class InspectorCommand { help, list, dump, sheet };

@@ -1,0 +1,108 @@
+// Outline drawings: stars and rays. Each member appends its picture to an empty sketch;
+// the guide after each subject gives the means it is drawn with and its size as points / edges.
+#include "shapes/outlines.h"
+
+#include <cmath>
+#include <numbers>
+
+constexpr double STAR_DEGREE = std::numbers::pi / 180.0; // one degree, radians
+
+constexpr int FOUR_STAR_TIPS = 4;        // tips of the four-pointed star
+constexpr double FOUR_STAR_INNER = 0.13; // radius of its inner corners, sketch units
+
+// Four-pointed star (43-44). Guide: stars; 8 / 8.
+void draw_four_pointed_star(OutlineSketch* sketch) {
+    sketch_star(sketch, FOUR_STAR_TIPS, 0.0, FOUR_STAR_INNER);
+}
+
+constexpr int EIGHT_STAR_TIPS = 8;            // tips of the eight-pointed star
+constexpr double EIGHT_STAR_SHORT_TIP = 0.62; // radius of its odd (short) tips, sketch units
+constexpr double EIGHT_STAR_INNER = 0.12;     // radius of its inner corners, sketch units
+
+// Eight-pointed star with short and long tips (45-46). Guide: stars; 16 / 16.
+void draw_eight_pointed_star(OutlineSketch* sketch) {
+    sketch_star(sketch, EIGHT_STAR_TIPS, EIGHT_STAR_SHORT_TIP, EIGHT_STAR_INNER);
+}
+
+// Twelve rays with ring tips (47-48). Guide: polygons, computed points; 43 / 42.
+void draw_twelve_rays_with_ring_tips(OutlineSketch* sketch) {
+    draw_placeholder(sketch);
+}
+
+constexpr int STARBURST_RAYS = 20;           // rays of the starburst, long and short by turns
+constexpr double STARBURST_RAY_STEP = 18.0;  // angle between neighbouring rays, degrees
+constexpr double STARBURST_SHORT_RAY = 0.78; // length of the odd rays, sketch units (even: 1)
+
+// Starburst of 20 rays (49-50). Guide: computed points; 21 / 20.
+void draw_starburst(OutlineSketch* sketch) {
+    const int centre = sketch_add_vertex(sketch, 0.0, 0.0);
+    for (int k = 0; k < STARBURST_RAYS; ++k) {
+        const double theta = k * STARBURST_RAY_STEP * STAR_DEGREE;
+        const double r = k % 2 == 0 ? 1.0 : STARBURST_SHORT_RAY;
+        const int tip = sketch_add_vertex(sketch, r * std::cos(theta), r * std::sin(theta));
+        sketch_add_edge(sketch, centre, tip);
+    }
+}
+
+constexpr int COMPASS_TIPS = 4;                        // tips of each of the compass's two stars
+constexpr double COMPASS_MAIN_INNER = 0.12;            // inner corner radius of the main star
+constexpr double COMPASS_DIAGONAL_TIP = 0.5;           // tip radius of the diagonal star
+constexpr double COMPASS_DIAGONAL_INNER = 0.07;        // inner corner radius of the diagonal star
+constexpr double COMPASS_DIAGONAL_INNER_OFFSET = 45.0; // inner corner past its tip, degrees
+constexpr double COMPASS_DIAGONAL_TIP_ANGLES[COMPASS_TIPS] = {
+    135.0, // upper left, degrees
+    225.0, // lower left
+    315.0, // lower right
+    45.0,  // upper right
+};
+
+// Eight-pointed compass star (51-52). Guide: stars, computed points; 16 / 16.
+void draw_compass_star(OutlineSketch* sketch) {
+    sketch_star(sketch, COMPASS_TIPS, 0.0, COMPASS_MAIN_INNER);
+    // The diagonal star between the main tips, drawn tip, inner corner, tip, ... like the main one.
+    int first = -1;
+    int previous = -1;
+    for (int i = 0; i < COMPASS_TIPS; ++i) {
+        const double theta = COMPASS_DIAGONAL_TIP_ANGLES[i] * STAR_DEGREE;
+        const int tip = sketch_add_vertex(sketch, COMPASS_DIAGONAL_TIP * std::cos(theta),
+                                          COMPASS_DIAGONAL_TIP * std::sin(theta));
+        sketch_add_edge(sketch, previous, tip);
+        if (i == 0) first = tip;
+        const double inner_theta = theta + COMPASS_DIAGONAL_INNER_OFFSET * STAR_DEGREE;
+        previous = sketch_add_vertex(sketch, COMPASS_DIAGONAL_INNER * std::cos(inner_theta),
+                                     COMPASS_DIAGONAL_INNER * std::sin(inner_theta));
+        sketch_add_edge(sketch, tip, previous);
+    }
+    sketch_add_edge(sketch, previous, first);
+}
+
+// Arch band (53-54). Guide: computed points; 18 / 18.
+void draw_arch_band(OutlineSketch* sketch) {
+    draw_placeholder(sketch);
+}
+
+constexpr int BLOB_POINTS = 18;           // points round the wavy blob
+constexpr double BLOB_ANGLE_STEP = 20.0;  // angle between its points, degrees
+constexpr double BLOB_MEAN_RADIUS = 0.72; // its radius before the waves, sketch units
+constexpr double BLOB_WAVE3 = 0.26;       // amplitude of the three-lobed wave, sketch units
+constexpr double BLOB_PHASE3 = 0.6;       // phase of the three-lobed wave, radians
+constexpr double BLOB_WAVE2 = 0.12;       // amplitude of the two-lobed wave, sketch units
+constexpr double BLOB_PHASE2 = -0.4;      // phase of the two-lobed wave, radians
+constexpr double BLOB_SQUASH = 0.82;      // height over width of the blob
+
+// Wavy blob (55-56). Guide: computed points; 18 / 18.
+void draw_wavy_blob(OutlineSketch* sketch) {
+    int first = -1;
+    int previous = -1;
+    for (int i = 0; i < BLOB_POINTS; ++i) {
+        const double theta = i * BLOB_ANGLE_STEP * STAR_DEGREE;
+        const double r = BLOB_MEAN_RADIUS + BLOB_WAVE3 * std::sin(3.0 * theta + BLOB_PHASE3) +
+                         BLOB_WAVE2 * std::sin(2.0 * theta + BLOB_PHASE2);
+        const int point =
+            sketch_add_vertex(sketch, r * std::cos(theta), BLOB_SQUASH * r * std::sin(theta));
+        sketch_add_edge(sketch, previous, point);
+        if (i == 0) first = point;
+        previous = point;
+    }
+    sketch_add_edge(sketch, previous, first);
+}
