@@ -529,6 +529,8 @@ void add_hull_edges(ShapeMesh& mesh) {
                                      length;
                     if (d > FACE_TOLERANCE) ++above;
                     if (d < -FACE_TOLERANCE) ++below;
+                    // Points on both sides settle it: the triangle cuts through the rock.
+                    if (above > 0 && below > 0) break;
                 }
                 if (above > 0 && below > 0) continue;
                 mesh_add_edge(mesh, i, j);

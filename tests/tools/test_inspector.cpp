@@ -235,6 +235,19 @@ TEST(InspectorTool, ListHasOneLinePerBuiltEntry) {
     EXPECT_EQ(help.out, std::string(INSPECTOR_USAGE) + "\n");
 }
 
+// The pulsing icosahedron (391) changes with the time asked for; the fixed tetrahedron (0) not.
+TEST(InspectorTool, TimePosesTheAnimatedFiguresOnly) {
+    const auto dump = [](const char* index, const char* time) {
+        const ProcessResult result =
+            run_process(PRISMFALL_SHAPES_PATH, {"dump", index, "--time", time});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out;
+    };
+    EXPECT_NE(dump("391", "0"), dump("391", "1.5"));
+    EXPECT_EQ(dump("391", "0"), run_process(PRISMFALL_SHAPES_PATH, {"dump", "391"}).out);
+    EXPECT_EQ(dump("0", "0"), dump("0", "1.5"));
+}
+
 TEST(InspectorSheet, FailureToOpenTheFileOrStartGlfwIsStatusOneAndLeavesNoFile) {
     register_fixture();
     TempDir dir;

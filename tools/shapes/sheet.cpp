@@ -181,16 +181,45 @@ float line_width(int32_t cell) {
     return width;
 }
 
-// Edges are submitted from the first three coordinates; a higher-dimensional entry shows its
-// shadow in them. An edge outside the vertex list is skipped rather than read past the mesh.
+// Where each extra coordinate (3, 4, 5) of a higher-dimensional entry leans in the picture: an
+// oblique shadow in which a tesseract reads as a cube inside a cube.
+constexpr float HIGH_DIMENSION_LEAN[3][3] = {
+    {0.55f, 0.45f, 0.35f}, // coordinate 3
+    {-0.45f, 0.55f, 0.3f}, // coordinate 4
+    {0.35f, -0.3f, 0.6f},  // coordinate 5
+};
+
+// The entry's vertices in three dimensions: as stored, or the oblique shadow of a
+// higher-dimensional entry scaled back to unit radius.
+void shadow_vertices(const ShapeMesh& mesh, float out[MAX_MESH_VERTICES][3]) {
+    float largest = 0.0f;
+    for (int i = 0; i < mesh.vertex_count; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            out[i][c] = mesh.vertices[i][c];
+            for (int k = 3; k < mesh.dims; ++k)
+                out[i][c] += mesh.vertices[i][k] * HIGH_DIMENSION_LEAN[k - 3][c];
+        }
+        largest = std::fmax(largest, std::sqrt(out[i][0] * out[i][0] + out[i][1] * out[i][1] +
+                                               out[i][2] * out[i][2]));
+    }
+    if (mesh.dims <= 3 || largest <= 0.0f) return;
+    for (int i = 0; i < mesh.vertex_count; ++i) {
+        for (int c = 0; c < 3; ++c)
+            out[i][c] /= largest;
+    }
+}
+
+// An edge outside the vertex list is skipped rather than read past the mesh.
 void submit_edges(const ShapeMesh& mesh) {
+    static float shadow[MAX_MESH_VERTICES][3];
+    shadow_vertices(mesh, shadow);
     glBegin(GL_LINES);
     for (int i = 0; i < mesh.edge_count; ++i) {
         const int a = mesh.edges[i][0];
         const int b = mesh.edges[i][1];
         if (a < 0 || b < 0 || a >= mesh.vertex_count || b >= mesh.vertex_count) continue;
-        glVertex3fv(mesh.vertices[a]);
-        glVertex3fv(mesh.vertices[b]);
+        glVertex3fv(shadow[a]);
+        glVertex3fv(shadow[b]);
     }
     glEnd();
 }
