@@ -10,6 +10,8 @@
 // +z; both are closed loops of n edges. A chain of n vertices is n - 1 edges, left open.
 #include "shapes/animated.h"
 
+#include "shapes/solids.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -45,12 +47,6 @@ void refresh_animated_shapes(float t) {
 
 // ---- Shared building steps ----------------------------------------------------------------
 
-// Edges first -> first + 1 -> ... -> first + n - 1 -> first.
-static void add_loop(ShapeMesh& mesh, int first, int n) {
-    for (int k = 0; k < n; ++k)
-        mesh_append_edge(mesh, first + k, first + (k + 1) % n);
-}
-
 // Edges first -> first + 1 -> ... -> first + n - 1, left open.
 static void add_chain(ShapeMesh& mesh, int first, int n) {
     for (int k = 0; k + 1 < n; ++k)
@@ -70,7 +66,7 @@ static int add_ring_vertices(ShapeMesh& mesh, int n, double r, double y, double 
 // A ring (n, r, y) joined into a loop; returns its first vertex.
 static int add_ring(ShapeMesh& mesh, int n, double r, double y) {
     const int first = add_ring_vertices(mesh, n, r, y);
-    add_loop(mesh, first, n);
+    add_loop_edges(mesh, first, n);
     return first;
 }
 
@@ -82,7 +78,7 @@ static int add_polygon(ShapeMesh& mesh, int n, double r, double cx, double cy, d
         const double angle = 2.0 * PI * k / n;
         mesh_add_vertex(mesh, cx + r * std::cos(angle), cy + r * std::sin(angle), cz);
     }
-    add_loop(mesh, first, n);
+    add_loop_edges(mesh, first, n);
     return first;
 }
 
@@ -114,35 +110,19 @@ static double squared_distance(const ShapeMesh& mesh, int i, int k) {
 
 // ---- 1. Pulsing icosahedron: 13 vertices, 42 edges ----------------------------------------
 
-constexpr double ICOSA_SMALLEST_RADIUS = 0.55;            // radius at the bottom of the pulse
-constexpr double ICOSA_PULSE_DEPTH = 0.42;                // radius gained at the top of the pulse
-constexpr double ICOSA_PULSE_RATE = 1.3;                  // rad/s of the pulse sine
-constexpr double ICOSA_POINT_RADIUS = 1.9021130325478641; // distance of the points below
-constexpr double ICOSA_EDGE_SLACK = 1.1;  // squared-distance factor still counted as an edge
-constexpr double PHI = std::numbers::phi; // the golden ratio, in the icosahedron's points
-
-// The twelve icosahedron points at radius ICOSA_POINT_RADIUS.
-constexpr double ICOSA_POINTS[12][3] = {
-    {0, 1, PHI},   // 0
-    {0, 1, -PHI},  // 1
-    {0, -1, PHI},  // 2
-    {0, -1, -PHI}, // 3
-    {1, PHI, 0},   // 4
-    {1, -PHI, 0},  // 5
-    {-1, PHI, 0},  // 6
-    {-1, -PHI, 0}, // 7
-    {PHI, 0, 1},   // 8
-    {PHI, 0, -1},  // 9
-    {-PHI, 0, 1},  // 10
-    {-PHI, 0, -1}, // 11
-};
+constexpr double ICOSA_SMALLEST_RADIUS = 0.55; // radius at the bottom of the pulse
+constexpr double ICOSA_PULSE_DEPTH = 0.42;     // radius gained at the top of the pulse
+constexpr double ICOSA_PULSE_RATE = 1.3;       // rad/s of the pulse sine
+constexpr double ICOSA_POINT_RADIUS =
+    1.9021130325478641;                  // distance of the icosahedron points from the origin
+constexpr double ICOSA_EDGE_SLACK = 1.1; // squared-distance factor still counted as an edge
 
 // An icosahedron breathing in and out, with spokes from its centre.
 void animate_pulsing_icosahedron(ShapeMesh& mesh, float t) {
     const double radius =
         ICOSA_SMALLEST_RADIUS + ICOSA_PULSE_DEPTH * (0.5 + 0.5 * std::sin(ICOSA_PULSE_RATE * t));
     const double scale = radius / ICOSA_POINT_RADIUS;
-    for (const auto& p : ICOSA_POINTS)
+    for (const auto& p : ICOSAHEDRON_VERTICES)
         mesh_add_vertex(mesh, p[0] * scale, p[1] * scale, p[2] * scale);
     // The edge length is whatever vertex 0 sees nearest; the slack keeps float noise in.
     double nearest = squared_distance(mesh, 0, 1);
@@ -225,10 +205,10 @@ static void build_top(ShapeMesh& mesh, const TopDesign& top, float t) {
     mesh_add_vertex(mesh, 0, top.stem_top_y, 0);
     for (int k = 0; k < n; ++k)
         mesh_append_edge(mesh, point, lower + k);
-    add_loop(mesh, lower, n);
+    add_loop_edges(mesh, lower, n);
     for (int k = 0; k < n; ++k)
         mesh_append_edge(mesh, lower + k, upper + k);
-    add_loop(mesh, upper, n);
+    add_loop_edges(mesh, upper, n);
     mesh_append_edge(mesh, stem, stem + 1);
     tilt_and_spin(mesh, top.tilt, top.spin_rate * t);
 }
@@ -273,13 +253,13 @@ void animate_lighthouse(ShapeMesh& mesh, float t) {
         mesh_add_vertex(mesh, BEAM_LENGTH * std::cos(angle), LIGHTHOUSE_LANTERN_Y,
                         BEAM_LENGTH * std::sin(angle));
     }
-    add_loop(mesh, base, n);
-    add_loop(mesh, tower, n);
+    add_loop_edges(mesh, base, n);
+    add_loop_edges(mesh, tower, n);
     for (int k = 0; k < n; ++k)
         mesh_append_edge(mesh, base + k, tower + k);
     for (int k = 0; k < n; ++k)
         mesh_append_edge(mesh, tower + k, lantern + k);
-    add_loop(mesh, lantern, n);
+    add_loop_edges(mesh, lantern, n);
     for (int k = 0; k < n; k += 2)
         mesh_append_edge(mesh, roof, lantern + k);
     mesh_append_edge(mesh, beam, beam + 1);
@@ -314,7 +294,7 @@ void animate_blinking_eye(ShapeMesh& mesh, float t) {
         const double angle = 2.0 * PI * k / EYE_CIRCLE_SIDES;
         mesh_add_vertex(mesh, 0, EYE_RADIUS * std::sin(angle), -EYE_RADIUS * std::cos(angle));
     }
-    add_loop(mesh, side_circle, EYE_CIRCLE_SIDES);
+    add_loop_edges(mesh, side_circle, EYE_CIRCLE_SIDES);
     add_polygon(mesh, EYE_CIRCLE_SIDES, IRIS_RADIUS, 0, 0, IRIS_Z);
     add_polygon(mesh, PUPIL_SIDES, PUPIL_RADIUS, 0, 0, PUPIL_Z);
 
@@ -371,7 +351,7 @@ void animate_head_with_jaw(ShapeMesh& mesh, float t) {
         mesh_add_vertex(mesh, JAW_HALF_WIDTH * std::cos(angle), jaw_y,
                         JAW_HALF_DEPTH * std::sin(angle));
     }
-    add_loop(mesh, jaw, JAW_POINTS);
+    add_loop_edges(mesh, jaw, JAW_POINTS);
     for (const auto& brace : JAW_BRACES)
         mesh_append_edge(mesh, jaw + brace[0], jaw + brace[1]);
 }
@@ -537,7 +517,7 @@ void animate_fish(ShapeMesh& mesh, float t) {
         }
     }
     for (int i = 0; i < FISH_RINGS; ++i)
-        add_loop(mesh, body + i * FISH_RING_SIDES, FISH_RING_SIDES);
+        add_loop_edges(mesh, body + i * FISH_RING_SIDES, FISH_RING_SIDES);
     for (int i = 0; i + 1 < FISH_RINGS; ++i) {
         for (int k = 0; k < FISH_RING_SIDES; ++k)
             mesh_append_edge(mesh, body + i * FISH_RING_SIDES + k,
@@ -633,7 +613,7 @@ void animate_flame(ShapeMesh& mesh, float t) {
             add(-flame_half_width(FLAME_WIDTH, FLAME_FLICKER, n, FLAME_STEPS, u,
                                   c + FLAME_FALLING_PHASE),
                 FLAME_HEIGHT * n / FLAME_STEPS + FLAME_FOOT_Y);
-        add_loop(mesh, first, 2 * (FLAME_STEPS + 1));
+        add_loop_edges(mesh, first, 2 * (FLAME_STEPS + 1));
     }
 }
 
@@ -683,7 +663,7 @@ void animate_lighter(ShapeMesh& mesh, float t) {
     mesh_add_vertex(mesh, LIGHTER_HIGH[0], LIGHTER_HIGH[1], LIGHTER_LOW[2]);
     mesh_add_vertex(mesh, LIGHTER_HIGH[0], LID_OPEN_Y, LID_OPEN_Z);
     mesh_add_vertex(mesh, LIGHTER_LOW[0], LID_OPEN_Y, LID_OPEN_Z);
-    add_loop(mesh, lid, 4);
+    add_loop_edges(mesh, lid, 4);
     const double u = LIGHTER_FLAME_RATE * t;
     const int flame = mesh.vertex_count;
     for (int i = 0; i <= LIGHTER_FLAME_STEPS; ++i)
@@ -732,7 +712,7 @@ static void add_gear(ShapeMesh& mesh, const GearDesign& gear, double phase) {
         const double r = k % 2 == 0 ? gear.radius : GEAR_ROOT_FACTOR * gear.radius;
         mesh_add_vertex(mesh, gear.centre_x + r * std::cos(angle), r * std::sin(angle), 0);
     }
-    add_loop(mesh, outline, points);
+    add_loop_edges(mesh, outline, points);
     const int hub = mesh.vertex_count;
     mesh_add_vertex(mesh, gear.centre_x, 0, 0);
     for (int k = 0; k < points; k += GEAR_SPOKE_STEP)

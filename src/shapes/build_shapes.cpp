@@ -439,23 +439,7 @@ void register_bowling_ball_sketch() {
 // Hoop: a ring tube of twenty hexagonal sections in the x-z plane, each joined to the next.
 void make_hoop() {
     ShapeMesh& mesh = claim_shape();
-    for (int i = 0; i < HOOP_SECTIONS; ++i) {
-        const double theta = angle_of(i, HOOP_SECTIONS);
-        for (int j = 0; j < HOOP_TUBE_SIDES; ++j) {
-            const double psi = angle_of(j, HOOP_TUBE_SIDES);
-            const double x = HOOP_RADIUS + HOOP_TUBE_RADIUS * std::cos(psi);
-            mesh_add_vertex(mesh, x * std::cos(theta), HOOP_TUBE_RADIUS * std::sin(psi),
-                            x * std::sin(theta));
-        }
-    }
-    for (int i = 0; i < HOOP_SECTIONS; ++i) {
-        const int here = HOOP_TUBE_SIDES * i;
-        const int next = HOOP_TUBE_SIDES * ((i + 1) % HOOP_SECTIONS);
-        for (int j = 0; j < HOOP_TUBE_SIDES; ++j) {
-            mesh_append_edge(mesh, here + j, here + (j + 1) % HOOP_TUBE_SIDES);
-            mesh_append_edge(mesh, here + j, next + j);
-        }
-    }
+    add_tube_ring(mesh, HOOP_SECTIONS, HOOP_TUBE_SIDES, HOOP_RADIUS, HOOP_TUBE_RADIUS);
     finish_mesh(mesh);
 }
 

@@ -625,26 +625,32 @@ constexpr double SLAB_HALF_WIDTH = 0.22;     // half-size along x
 constexpr double SLAB_HALF_HEIGHT = 1.0;     // half-size along y
 constexpr double SLAB_HALF_THICKNESS = 0.06; // half-size along z
 
-// A 16 x 8 torus about the y axis, filling all 128 vertex slots.
-void make_torus() {
-    ShapeMesh& mesh = claim_shape();
-    for (int i = 0; i < TORUS_MAJOR; ++i) {
-        const double theta = angle_of(i, TORUS_MAJOR);
-        for (int j = 0; j < TORUS_MINOR; ++j) {
-            const double psi = angle_of(j, TORUS_MINOR);
-            const double r = TORUS_CENTRE + TORUS_TUBE * std::cos(psi);
-            mesh_add_vertex(mesh, r * std::cos(theta), TORUS_TUBE * std::sin(psi),
+void add_tube_ring(ShapeMesh& mesh, int sections, int sides, double centre_radius,
+                   double tube_radius) {
+    const int first = mesh.vertex_count;
+    for (int i = 0; i < sections; ++i) {
+        const double theta = angle_of(i, sections);
+        for (int j = 0; j < sides; ++j) {
+            const double psi = angle_of(j, sides);
+            const double r = centre_radius + tube_radius * std::cos(psi);
+            mesh_add_vertex(mesh, r * std::cos(theta), tube_radius * std::sin(psi),
                             r * std::sin(theta));
         }
     }
-    for (int i = 0; i < TORUS_MAJOR; ++i) {
-        const int c = TORUS_MINOR * i;
-        const int next_ring = TORUS_MINOR * ((i + 1) % TORUS_MAJOR);
-        for (int k = 0; k < TORUS_MINOR; ++k) {
-            mesh_append_edge(mesh, c + k, c + (k + 1) % TORUS_MINOR);
-            mesh_append_edge(mesh, c + k, next_ring + k);
+    for (int i = 0; i < sections; ++i) {
+        const int here = first + sides * i;
+        const int next = first + sides * ((i + 1) % sections);
+        for (int k = 0; k < sides; ++k) {
+            mesh_append_edge(mesh, here + k, here + (k + 1) % sides);
+            mesh_append_edge(mesh, here + k, next + k);
         }
     }
+}
+
+// A 16 x 8 torus about the y axis, filling all 128 vertex slots.
+void make_torus() {
+    ShapeMesh& mesh = claim_shape();
+    add_tube_ring(mesh, TORUS_MAJOR, TORUS_MINOR, TORUS_CENTRE, TORUS_TUBE);
     finish_mesh(mesh);
 }
 

@@ -43,6 +43,12 @@ void add_loop_edges(ShapeMesh& mesh, int first, int count);
 // axis, then their closed ring edges. An axis that is not of unit length gives an ellipse.
 void add_ring(ShapeMesh& mesh, Point3 centre, Point3 axis, double radius, int count);
 
+// Appends a ring tube about the y axis: sections cross-sections of sides points each (a circle
+// of tube_radius whose centre runs on a circle of centre_radius), each cross-section a closed
+// ring joined point by point to the next. sections x sides vertices, twice as many edges.
+void add_tube_ring(ShapeMesh& mesh, int sections, int sides, double centre_radius,
+                   double tube_radius);
+
 void make_hypercube(int n);           // n-cube, dims n: 2^n vertices, n 2^(n-1) edges
 void make_cross_polytope(int n);      // n-orthoplex, dims n: 2n vertices, 2n(n-1) edges
 void make_simplex(int n);             // (n-1)-simplex on the n unit axes, dims n
