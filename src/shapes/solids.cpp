@@ -9,6 +9,7 @@
 // vertex that was dropped.
 #include "shapes/solids.h"
 
+#include <algorithm>
 #include <cmath>
 
 constexpr double PHI = GOLDEN_RATIO;                      // short names for the tables below
@@ -149,6 +150,11 @@ void add_ring(ShapeMesh& mesh, Point3 centre, Point3 axis, double radius, int co
 
 // --- Regular polytopes ----------------------------------------------------------------------
 
+// A polytope's dimension as the mesh can hold it: 3 to 6 coordinate slots.
+static int polytope_dims(int n) {
+    return std::clamp(n, 3, MAX_MESH_DIMS);
+}
+
 // Polytopes get their edges from the finished vertex distances.
 static void finish_polytope(ShapeMesh& mesh) {
     finish_mesh(mesh);
@@ -157,6 +163,7 @@ static void finish_polytope(ShapeMesh& mesh) {
 
 // The n-cube: vertex v has coordinate j at +1 where bit j of v is set, else -1.
 void make_hypercube(int n) {
+    n = polytope_dims(n);
     ShapeMesh& mesh = claim_shape();
     mesh.dims = n;
     for (int v = 0; v < (1 << n); ++v) {
@@ -172,6 +179,7 @@ constexpr double AXIS_SIGNS[2] = {1.0, -1.0}; // orthoplex vertices per axis: pl
 
 // The n-orthoplex: +e_j then -e_j for each axis.
 void make_cross_polytope(int n) {
+    n = polytope_dims(n);
     ShapeMesh& mesh = claim_shape();
     mesh.dims = n;
     for (int j = 0; j < n; ++j) {
@@ -186,6 +194,7 @@ void make_cross_polytope(int n) {
 
 // The (n-1)-simplex on the n unit axes; centring makes it regular.
 void make_simplex(int n) {
+    n = polytope_dims(n);
     ShapeMesh& mesh = claim_shape();
     mesh.dims = n;
     for (int j = 0; j < n; ++j) {
