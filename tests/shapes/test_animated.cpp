@@ -2,6 +2,7 @@
 // and the limits over a sweep of frame times.
 #include "shapes/animated.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,14 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class Animated : public ::testing::Test {
+class Animated : public FreshCatalogueTest {
   protected:
     void SetUp() override {
-        reset_catalogue();
+        FreshCatalogueTest::SetUp();
         reset_animated_shapes();
     }
     void TearDown() override {
-        reset_catalogue();
+        FreshCatalogueTest::TearDown();
         reset_animated_shapes();
     }
 
@@ -67,10 +68,6 @@ constexpr Counts AT_START[16] = {
 constexpr int LATTICE = 1;
 constexpr int EYE = 5;
 
-double radius(const float* v) {
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
 bool has_edge(const ShapeMesh& mesh, int a, int b) {
     for (int i = 0; i < mesh.edge_count; ++i) {
         if (mesh.edges[i][0] == a && mesh.edges[i][1] == b) return true;
@@ -101,8 +98,8 @@ TEST_F(Animated, CountsOfTheSixteen) {
 TEST_F(Animated, FiguresAtTheStartTime) {
     const ShapeMesh& ico = pose(animate_pulsing_icosahedron, 0.0f);
     for (int i = 0; i < 12; ++i)
-        EXPECT_NEAR(radius(ico.vertices[i]), 0.76, 1e-6) << i;
-    EXPECT_EQ(radius(ico.vertices[12]), 0.0);
+        EXPECT_NEAR(radius_of(ico, i), 0.76, 1e-6) << i;
+    EXPECT_EQ(radius_of(ico, 12), 0.0);
     for (int i = 30; i < 42; ++i)
         EXPECT_EQ(ico.edges[i][0], 12) << "the spokes come last";
 
@@ -317,7 +314,7 @@ TEST_F(Animated, SweepStaysWithinTheLimits) {
                 }
             }
             for (int v = 0; v < mesh.vertex_count; ++v)
-                ASSERT_LE(radius(mesh.vertices[v]), 2.5) << AT_START[i].figure << " t " << t;
+                ASSERT_LE(radius_of(mesh, v), 2.5) << AT_START[i].figure << " t " << t;
             if (i == LATTICE) {
                 ASSERT_EQ(mesh.vertex_count, 27);
                 lattice_fewest = std::min(lattice_fewest, mesh.edge_count);

@@ -2,6 +2,7 @@
 // or coordinates carry meaning elsewhere (stella octangula, die, prism pair) and the clock slots.
 #include "shapes/build_shapes.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 #include "shapes/solids.h"
 
 #include <algorithm>
@@ -13,25 +14,7 @@
 
 namespace {
 
-class BuildShapes : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
-
-double radius(const ShapeMesh& mesh, int i) {
-    double r2 = 0;
-    for (int k = 0; k < mesh.dims; ++k)
-        r2 += (double)mesh.vertices[i][k] * mesh.vertices[i][k];
-    return std::sqrt(r2);
-}
-
-std::vector<std::pair<int, int>> edge_list(const ShapeMesh& mesh) {
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < mesh.edge_count; ++i)
-        edges.emplace_back(mesh.edges[i][0], mesh.edges[i][1]);
-    return edges;
-}
+class BuildShapes : public FreshCatalogueTest {};
 
 // Every vertex's edge count when they all agree, else -1.
 int common_degree(const ShapeMesh& mesh) {
@@ -97,23 +80,8 @@ TEST_F(BuildShapes, EachShapeHasItsSizeAndEndsCentredAtUnitRadius) {
         EXPECT_EQ(mesh.dims, c.dims);
         EXPECT_EQ(common_degree(mesh), c.degree);
 
-        double farthest = 0;
-        double mean[MAX_MESH_DIMS] = {};
-        for (int i = 0; i < mesh.vertex_count; ++i) {
-            farthest = std::max(farthest, radius(mesh, i));
-            for (int k = 0; k < MAX_MESH_DIMS; ++k)
-                mean[k] += mesh.vertices[i][k] / mesh.vertex_count;
-            for (int k = mesh.dims; k < MAX_MESH_DIMS; ++k)
-                EXPECT_EQ(mesh.vertices[i][k], 0.0f) << "vertex " << i;
-        }
-        EXPECT_NEAR(farthest, 1.0, 1e-6);
-        for (double m : mean)
-            EXPECT_NEAR(m, 0.0, 1e-6);
-        for (const auto& [a, b] : edge_list(mesh)) {
-            EXPECT_NE(a, b);
-            EXPECT_LT(std::max(a, b), mesh.vertex_count);
-            EXPECT_GE(std::min(a, b), 0);
-        }
+        expect_well_formed(mesh);
+        expect_finished(mesh);
     }
 }
 

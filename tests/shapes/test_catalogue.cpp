@@ -3,7 +3,6 @@
 // stored vertices, and two builds agreeing on everything but the clocks and the asteroids.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "shapes/animated.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 
 namespace {
 
@@ -18,17 +18,6 @@ constexpr int CATALOGUE_ENTRIES = 532;    // entries of every build
 constexpr int FIRST_ASTEROID = 514;       // the eighteen random rocks end the catalogue
 constexpr int FIRST_CLOCK = 134;          // the four clock slots, 134..137
 constexpr double RADIUS_TOLERANCE = 1e-5; // float precision of a finished radius
-
-double farthest_radius(const ShapeMesh& mesh) {
-    double largest = 0.0;
-    for (int i = 0; i < mesh.vertex_count; ++i) {
-        double r2 = 0.0;
-        for (int k = 0; k < mesh.dims; ++k)
-            r2 += (double)mesh.vertices[i][k] * mesh.vertices[i][k];
-        largest = std::fmax(largest, r2);
-    }
-    return std::sqrt(largest);
-}
 
 bool is_animated(int index) {
     for (int i = 0; i < animated_shape_count; ++i) {

@@ -1,9 +1,9 @@
 // The clock drawings at chosen times and the in-place refresh of the four clock records.
 #include "shapes/clock.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 #include "shapes/sketch.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -11,11 +11,7 @@
 
 namespace {
 
-class Clock : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
+class Clock : public FreshCatalogueTest {};
 
 OutlineSketch analog(int hour, int minute, int second) {
     OutlineSketch sketch;
@@ -31,13 +27,6 @@ OutlineSketch digital(int hour, int minute) {
     return sketch;
 }
 
-std::vector<std::pair<int, int>> sketch_edges(const OutlineSketch& sketch) {
-    std::vector<std::pair<int, int>> edges;
-    for (int k = 0; k < sketch.edge_count; ++k)
-        edges.emplace_back(sketch.edge_a[k], sketch.edge_b[k]);
-    return edges;
-}
-
 // The segment edges of digit cell `cell` (grid points 6 cell .. 6 cell + 5), relative to P0.
 std::vector<std::pair<int, int>> cell_edges(const OutlineSketch& sketch, int cell) {
     std::vector<std::pair<int, int>> edges;
@@ -48,32 +37,11 @@ std::vector<std::pair<int, int>> cell_edges(const OutlineSketch& sketch, int cel
     return edges;
 }
 
-double radius(const ShapeMesh& mesh, int i) {
-    double r2 = 0;
-    for (int k = 0; k < mesh.dims; ++k)
-        r2 += (double)mesh.vertices[i][k] * mesh.vertices[i][k];
-    return std::sqrt(r2);
-}
-
 // Centred on the vertex mean, farthest vertex at 1, three-dimensional with empty high slots.
 void expect_unit_clock_record(const ShapeMesh& mesh) {
     EXPECT_EQ(mesh.dims, 3);
-    double farthest = 0;
-    double mean[3] = {};
-    for (int i = 0; i < mesh.vertex_count; ++i) {
-        farthest = std::max(farthest, radius(mesh, i));
-        for (int k = 0; k < 3; ++k)
-            mean[k] += mesh.vertices[i][k] / mesh.vertex_count;
-        for (int k = 3; k < MAX_MESH_DIMS; ++k)
-            EXPECT_EQ(mesh.vertices[i][k], 0.0f);
-    }
-    EXPECT_NEAR(farthest, 1.0, 1e-6);
-    for (double m : mean)
-        EXPECT_NEAR(m, 0.0, 1e-6);
-    for (int e = 0; e < mesh.edge_count; ++e) {
-        EXPECT_LT(mesh.edges[e][0], mesh.vertex_count);
-        EXPECT_LT(mesh.edges[e][1], mesh.vertex_count);
-    }
+    expect_well_formed(mesh);
+    expect_finished(mesh);
 }
 
 // Four claimed records holding stale geometry of another shape, named by clock_shapes.

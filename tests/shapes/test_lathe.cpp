@@ -2,6 +2,7 @@
 // lathe's vertex and edge order, the hand-made strokes, and the convex hull of point clouds.
 #include "shapes/lathe.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,61 +14,12 @@
 
 namespace {
 
-using EdgeList = std::vector<std::pair<int, int>>;
-
-class Lathe : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
-
-EdgeList edge_list(const ShapeMesh& mesh) {
-    EdgeList edges;
-    for (int i = 0; i < mesh.edge_count; ++i)
-        edges.emplace_back(mesh.edges[i][0], mesh.edges[i][1]);
-    return edges;
-}
+class Lathe : public FreshCatalogueTest {};
 
 // The last count edges, in order.
 EdgeList last_edges(const ShapeMesh& mesh, int count) {
     const EdgeList all = edge_list(mesh);
     return EdgeList(all.end() - count, all.end());
-}
-
-// Every edge names two distinct stored vertices and no pair appears twice.
-void expect_well_formed(const ShapeMesh& mesh) {
-    std::set<std::pair<int, int>> seen;
-    for (const auto& [a, b] : edge_list(mesh)) {
-        EXPECT_GE(a, 0);
-        EXPECT_GE(b, 0);
-        EXPECT_LT(a, mesh.vertex_count);
-        EXPECT_LT(b, mesh.vertex_count);
-        EXPECT_NE(a, b);
-        EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second) << a << "-" << b;
-    }
-}
-
-// Mean at the origin and farthest vertex at 1.
-void expect_finished(const ShapeMesh& mesh) {
-    double mean[3] = {};
-    double largest = 0.0;
-    for (int v = 0; v < mesh.vertex_count; ++v) {
-        double r2 = 0.0;
-        for (int k = 0; k < 3; ++k) {
-            mean[k] += mesh.vertices[v][k];
-            r2 += (double)mesh.vertices[v][k] * mesh.vertices[v][k];
-        }
-        largest = std::max(largest, std::sqrt(r2));
-    }
-    for (double m : mean)
-        EXPECT_NEAR(m / mesh.vertex_count, 0.0, 1e-6);
-    EXPECT_NEAR(largest, 1.0, 1e-6);
-}
-
-void expect_point(const ShapeMesh& mesh, int v, double x, double y, double z) {
-    EXPECT_NEAR(mesh.vertices[v][0], x, 1e-6) << "vertex " << v;
-    EXPECT_NEAR(mesh.vertices[v][1], y, 1e-6) << "vertex " << v;
-    EXPECT_NEAR(mesh.vertices[v][2], z, 1e-6) << "vertex " << v;
 }
 
 // The undirected pairs of a mesh's edges.
@@ -281,20 +233,13 @@ TEST_F(Lathe, HullJoinsOnlyFaceEdgesOfHandMadeClouds) {
 
 TEST_F(Lathe, HullEdgesAvoidDiametersAndInnerPoints) {
     ShapeMesh& octahedron = claim_shape();
-    for (int axis = 0; axis < 3; ++axis) {
-        for (double s : {1.0, -1.0}) {
-            double c[3] = {0, 0, 0};
-            c[axis] = s;
-            mesh_add_vertex(octahedron, c[0], c[1], c[2]);
-        }
-    }
+    add_octahedron_corners(octahedron);
     add_hull_edges(octahedron);
     for (const auto& [a, b] : edge_list(octahedron))
         EXPECT_NE(a / 2, b / 2) << a << "-" << b << " is a diameter";
 
     ShapeMesh& cube = claim_shape();
-    for (int v = 0; v < 8; ++v)
-        mesh_add_vertex(cube, v & 1 ? 1 : -1, v & 2 ? 1 : -1, v & 4 ? 1 : -1);
+    add_cube_corners(cube);
     add_hull_edges(cube);
     for (const auto& [a, b] : edge_list(cube))
         EXPECT_NE(a ^ b, 7) << a << "-" << b << " runs through the body";

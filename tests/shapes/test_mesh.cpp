@@ -1,6 +1,7 @@
 // Mesh record operations and the catalogue registry on small hand-made meshes.
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,24 +10,7 @@
 
 namespace {
 
-class Mesh : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
-
-std::vector<std::pair<int, int>> edge_list(const ShapeMesh& mesh) {
-    std::vector<std::pair<int, int>> edges;
-    for (int i = 0; i < mesh.edge_count; ++i)
-        edges.emplace_back(mesh.edges[i][0], mesh.edges[i][1]);
-    return edges;
-}
-
-// The eight corners (+-1, +-1, +-1) with x varying fastest.
-void add_cube_corners(ShapeMesh& mesh) {
-    for (int v = 0; v < 8; ++v)
-        mesh_add_vertex(mesh, v & 1 ? 1 : -1, v & 2 ? 1 : -1, v & 4 ? 1 : -1);
-}
+class Mesh : public FreshCatalogueTest {};
 
 } // namespace
 
@@ -156,13 +140,7 @@ TEST_F(Mesh, ConnectNearestOnTheIcosahedronAndOctahedron) {
     EXPECT_EQ(ico.edge_count, 30);
 
     ShapeMesh& octa = claim_shape();
-    for (int axis = 0; axis < 3; ++axis) {
-        for (double s : {1.0, -1.0}) {
-            double c[3] = {0, 0, 0};
-            c[axis] = s;
-            mesh_add_vertex(octa, c[0], c[1], c[2]);
-        }
-    }
+    add_octahedron_corners(octa);
     finish_mesh(octa);
     mesh_connect_nearest(octa);
     EXPECT_EQ(octa.edge_count, 12);

@@ -1,6 +1,7 @@
 // The outline drawings whose geometry is fixed down to the point: their sizes, their telling
 // points and edges, repeatability, and the catalogue entries they make.
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 #include "shapes/outlines.h"
 
 #include <algorithm>
@@ -130,11 +131,7 @@ const char* name_of(OutlineDrawing draw) {
     return "?";
 }
 
-class OutlineCompleteCatalogue : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
+class OutlineCompleteCatalogue : public FreshCatalogueTest {};
 
 } // namespace
 

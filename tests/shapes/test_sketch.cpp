@@ -1,6 +1,7 @@
 // Outline sketches: the primitives, their overflow rules, and the flat and extruded conversion
 // into catalogue meshes.
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 #include "shapes/sketch.h"
 
 #include <cmath>
@@ -11,8 +12,6 @@
 
 namespace {
 
-using EdgeList = std::vector<std::pair<int, int>>;
-
 constexpr double PI = std::numbers::pi;
 constexpr float TOLERANCE = 1e-6f; // float storage of values near 1
 
@@ -21,20 +20,6 @@ OutlineSketch empty_sketch() {
     sketch.vertex_count = 0;
     sketch.edge_count = 0;
     return sketch;
-}
-
-EdgeList sketch_edges(const OutlineSketch& sketch) {
-    EdgeList edges;
-    for (int k = 0; k < sketch.edge_count; ++k)
-        edges.emplace_back(sketch.edge_a[k], sketch.edge_b[k]);
-    return edges;
-}
-
-EdgeList mesh_edges(const ShapeMesh& mesh) {
-    EdgeList edges;
-    for (int k = 0; k < mesh.edge_count; ++k)
-        edges.emplace_back(mesh.edges[k][0], mesh.edges[k][1]);
-    return edges;
 }
 
 void expect_point(const OutlineSketch& sketch, int i, double x, double y) {
@@ -59,11 +44,7 @@ OutlineSketch ring_sketch(int n) {
     return sketch;
 }
 
-class SketchConversion : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
+class SketchConversion : public FreshCatalogueTest {};
 
 int drawing_calls = 0;               // calls of counting_square since the last reset
 int counts_seen_on_entry[2][2] = {}; // vertex and edge counts the first two calls found
@@ -290,7 +271,7 @@ TEST_F(SketchConversion, FlatCopiesPointsAndEdgesAtZeroDepth) {
         for (int k = 2; k < MAX_MESH_DIMS; ++k)
             EXPECT_EQ(mesh.vertices[i][k], 0.0f) << "vertex " << i << " slot " << k;
     }
-    EXPECT_EQ(mesh_edges(mesh), sketch_edges(sketch));
+    EXPECT_EQ(edge_list(mesh), sketch_edges(sketch));
 
     // Negative depth is flat as well.
     sketch_to_mesh(mesh, sketch, -1.0);
@@ -304,18 +285,18 @@ TEST_F(SketchConversion, ExtrudedPairsFrontAndBackEdgesThenJoinsThem) {
     sketch_to_mesh(mesh, sketch, OUTLINE_EXTRUDE_DEPTH);
 
     ASSERT_EQ(mesh.vertex_count, 8);
-    EXPECT_EQ(mesh_edges(mesh), (EdgeList{{0, 1},
-                                          {4, 5},
-                                          {1, 2},
-                                          {5, 6},
-                                          {2, 3},
-                                          {6, 7},
-                                          {3, 0},
-                                          {7, 4},
-                                          {0, 4},
-                                          {1, 5},
-                                          {2, 6},
-                                          {3, 7}}));
+    EXPECT_EQ(edge_list(mesh), (EdgeList{{0, 1},
+                                         {4, 5},
+                                         {1, 2},
+                                         {5, 6},
+                                         {2, 3},
+                                         {6, 7},
+                                         {3, 0},
+                                         {7, 4},
+                                         {0, 4},
+                                         {1, 5},
+                                         {2, 6},
+                                         {3, 7}}));
     // Corners at radius 1 and faces at +-0.5 put every vertex at sqrt(1.25) before scaling.
     const double scale = 1.0 / std::sqrt(1.25);
     for (int i = 0; i < 8; ++i) {
@@ -346,7 +327,7 @@ TEST_F(SketchConversion, ExtrudedLargeSketchKeepsTheFrontWholeAndNoDanglingEdge)
     for (int i = 0; i + n < MAX_MESH_VERTICES; ++i)
         expected.emplace_back(i, i + n);
     EXPECT_EQ(expected.size(), 100u + 27u + 28u);
-    EXPECT_EQ(mesh_edges(mesh), expected);
+    EXPECT_EQ(edge_list(mesh), expected);
     for (int i = 0; i < MAX_MESH_VERTICES; ++i)
         EXPECT_GT(mesh.vertices[i][2] * (i < n ? 1 : -1), 0.0f) << "vertex " << i;
 }
@@ -389,7 +370,7 @@ TEST_F(SketchConversion, RegistrationFillsConsecutiveSlotsFlatFirst) {
     EXPECT_EQ(drawing_calls, 1);
     ASSERT_EQ(catalogue.shape_count, 3);
     EXPECT_EQ(catalogue.meshes[2].vertex_count, 4);
-    EXPECT_EQ(mesh_edges(catalogue.meshes[2]), mesh_edges(flat));
+    EXPECT_EQ(edge_list(catalogue.meshes[2]), edge_list(flat));
 
     const OutlineSketch ring = ring_sketch(5);
     register_sketch(ring, 0.0);

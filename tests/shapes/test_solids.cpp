@@ -1,6 +1,7 @@
 // Solid generators: counts and finishing of every generator, edge orders, the geometry of the
 // small cases, the ring around an axis and the direction sets.
 #include "shapes/mesh.h"
+#include "shapes/mesh_checks.h"
 #include "shapes/solids.h"
 
 #include <cmath>
@@ -11,27 +12,7 @@
 
 namespace {
 
-using EdgeList = std::vector<std::pair<int, int>>;
-
-class Solids : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_catalogue(); }
-    void TearDown() override { reset_catalogue(); }
-};
-
-EdgeList edge_list(const ShapeMesh& mesh) {
-    EdgeList edges;
-    for (int i = 0; i < mesh.edge_count; ++i)
-        edges.emplace_back(mesh.edges[i][0], mesh.edges[i][1]);
-    return edges;
-}
-
-double radius_of(const ShapeMesh& mesh, int v) {
-    double sum = 0.0;
-    for (int k = 0; k < mesh.dims; ++k)
-        sum += (double)mesh.vertices[v][k] * mesh.vertices[v][k];
-    return std::sqrt(sum);
-}
+class Solids : public FreshCatalogueTest {};
 
 double distance(const ShapeMesh& mesh, int a, int b) {
     double sum = 0.0;
@@ -40,43 +21,6 @@ double distance(const ShapeMesh& mesh, int a, int b) {
         sum += d * d;
     }
     return std::sqrt(sum);
-}
-
-// Every edge names two distinct stored vertices, no pair twice, and unused slots stay 0.
-void expect_well_formed(const ShapeMesh& mesh) {
-    std::set<std::pair<int, int>> seen;
-    for (const auto& [a, b] : edge_list(mesh)) {
-        EXPECT_GE(a, 0);
-        EXPECT_GE(b, 0);
-        EXPECT_LT(a, mesh.vertex_count);
-        EXPECT_LT(b, mesh.vertex_count);
-        EXPECT_NE(a, b);
-        EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second) << a << "-" << b;
-    }
-    for (int v = 0; v < mesh.vertex_count; ++v) {
-        for (int k = mesh.dims; k < MAX_MESH_DIMS; ++k)
-            EXPECT_EQ(mesh.vertices[v][k], 0.0f) << "vertex " << v << " slot " << k;
-    }
-}
-
-// Mean at the origin and farthest vertex at 1, over dims coordinates.
-void expect_finished(const ShapeMesh& mesh) {
-    double largest = 0.0;
-    for (int k = 0; k < mesh.dims; ++k) {
-        double mean = 0.0;
-        for (int v = 0; v < mesh.vertex_count; ++v)
-            mean += mesh.vertices[v][k];
-        EXPECT_NEAR(mean / mesh.vertex_count, 0.0, 1e-6) << "coordinate " << k;
-    }
-    for (int v = 0; v < mesh.vertex_count; ++v)
-        largest = std::max(largest, radius_of(mesh, v));
-    EXPECT_NEAR(largest, 1.0, 1e-6);
-}
-
-void expect_point(const ShapeMesh& mesh, int v, double x, double y, double z) {
-    EXPECT_NEAR(mesh.vertices[v][0], x, 1e-6) << "vertex " << v;
-    EXPECT_NEAR(mesh.vertices[v][1], y, 1e-6) << "vertex " << v;
-    EXPECT_NEAR(mesh.vertices[v][2], z, 1e-6) << "vertex " << v;
 }
 
 struct GeneratorCase {
