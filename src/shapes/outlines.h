@@ -9,10 +9,18 @@
 // prism holds both copies.
 #pragma once
 
+#include <numbers>
+
 #include "shapes/sketch.h"
+
+inline constexpr double DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 // The stand-in picture (a square) of a subject whose drawing is still to be made.
 void draw_placeholder(OutlineSketch* sketch);
+
+// The classic heart curve as a closed outline of points (the last on the first): at scale 1 it
+// spans x -16/17 .. 16/17 and y about -1 .. 0.8, and drop lowers it.
+void draw_heart_curve(OutlineSketch* sketch, int points, double scale, double drop);
 
 // The heart card frame with its corner letter: rank 0 king, 1 queen, 2 jack, 3 ace (any other
 // value draws the ace's letter).

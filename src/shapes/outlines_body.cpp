@@ -4,9 +4,6 @@
 #include "shapes/outlines.h"
 
 #include <cmath>
-#include <numbers>
-
-constexpr double BODY_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 // Trousers (323-324). Guide: segments, polylines; 10 / 9.
 void draw_trousers(OutlineSketch* sketch) {
@@ -35,26 +32,21 @@ constexpr int BRAIN_FOLD_STEPS = 3;        // strokes of a fold
 
 // Brain (343-344). Guide: arcs, segments, computed points; 54 / 45.
 void draw_brain(OutlineSketch* sketch) {
-    int first = -1;
-    int previous = -1;
+    SketchPoint outline[BRAIN_OUTLINE_POINTS];
     for (int i = 0; i < BRAIN_OUTLINE_POINTS; ++i) {
-        const double theta = i * BRAIN_ANGLE_STEP * BODY_DEGREE;
+        const double theta = i * BRAIN_ANGLE_STEP * DEGREE;
         const double r = BRAIN_MEAN_RADIUS + BRAIN_LOBES * std::sin(5.0 * theta) +
                          BRAIN_RIPPLES * std::sin(8.0 * theta);
-        const int point = sketch_add_vertex(sketch, BRAIN_WIDTH * r * std::cos(theta),
-                                            BRAIN_HEIGHT * r * std::sin(theta));
-        sketch_add_edge(sketch, previous, point);
-        if (i == 0) first = point;
-        previous = point;
+        outline[i] = {BRAIN_WIDTH * r * std::cos(theta), BRAIN_HEIGHT * r * std::sin(theta)};
     }
-    sketch_add_edge(sketch, previous, first);
+    sketch_polyline(sketch, outline, BRAIN_OUTLINE_POINTS, 1);
     sketch_segment(sketch, 0.0, BRAIN_FISSURE_TOP, 0.0, -BRAIN_FISSURE_TOP);
     for (int k = 0; k < BRAIN_FOLD_ROWS; ++k) {
         const double y = BRAIN_TOP_FOLD_Y - BRAIN_FOLD_SPACING * k;
-        sketch_arc(sketch, -BRAIN_FOLD_X, y, BRAIN_FOLD_RADIUS, -60.0 * BODY_DEGREE,
-                   180.0 * BODY_DEGREE, BRAIN_FOLD_STEPS);
-        sketch_arc(sketch, BRAIN_FOLD_X, y, BRAIN_FOLD_RADIUS, 0.0 * BODY_DEGREE,
-                   240.0 * BODY_DEGREE, BRAIN_FOLD_STEPS);
+        sketch_arc(sketch, -BRAIN_FOLD_X, y, BRAIN_FOLD_RADIUS, -60.0 * DEGREE, 180.0 * DEGREE,
+                   BRAIN_FOLD_STEPS);
+        sketch_arc(sketch, BRAIN_FOLD_X, y, BRAIN_FOLD_RADIUS, 0.0 * DEGREE, 240.0 * DEGREE,
+                   BRAIN_FOLD_STEPS);
     }
 }
 

@@ -3,10 +3,6 @@
 // points / edges.
 #include "shapes/outlines.h"
 
-#include <cmath>
-#include <numbers>
-
-constexpr double CARD_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 constexpr int CARD_KING = 0;  // rank of the king, corner letter K
 constexpr int CARD_QUEEN = 1; // rank of the queen, corner letter Q
@@ -18,22 +14,18 @@ constexpr SketchPoint CARD_FRAME[4] = {
     {0.62, 0.92},   // top right
     {-0.62, 0.92},  // top left
 };
-constexpr int CARD_HEART_POINTS = 15;         // points of the card's heart, the last on the first
-constexpr double CARD_HEART_STEPS = 14.0;     // curve parameter steps in one full turn
-constexpr double CARD_HEART_WIDTH = 8.8;      // x amplitude of the heart curve
-constexpr double CARD_HEART_DIVISOR_X = 17.0; // scales the curve's x into the card
-constexpr double CARD_HEART_HEIGHT = 0.55;    // y scale of the heart curve
-constexpr double CARD_HEART_DIVISOR_Y = 15.0; // scales the curve's y into the card
-constexpr double CARD_HEART_DROP = 0.05;      // the heart sits this far below the centre
-constexpr double QUEEN_RING_X = -0.39;        // x of the queen's letter ring centre, sketch units
-constexpr double QUEEN_RING_Y = 0.49;         // y of the queen's letter ring centre, sketch units
-constexpr double QUEEN_RING_RADIUS = 0.153;   // radius of the queen's letter ring, sketch units
-constexpr int QUEEN_RING_SIDES = 8;           // sides of the queen's letter ring
-constexpr double JACK_HOOK_X = -0.39;         // x of the jack's hook arc centre, sketch units
-constexpr double JACK_HOOK_Y = 0.422;         // y of the jack's hook arc centre, sketch units
-constexpr double JACK_HOOK_RADIUS = 0.11;     // radius of the jack's hook arc, sketch units
-constexpr double JACK_HOOK_TO = 200.0;        // end angle of the hook arc (it starts at 0), degrees
-constexpr int JACK_HOOK_STEPS = 4;            // strokes of the hook arc
+constexpr int CARD_HEART_POINTS = 15;       // points of the card's heart, the last on the first
+constexpr double CARD_HEART_SCALE = 0.55;   // the card heart is the heart curve at this scale
+constexpr double CARD_HEART_DROP = 0.05;    // the heart sits this far below the centre
+constexpr double QUEEN_RING_X = -0.39;      // x of the queen's letter ring centre, sketch units
+constexpr double QUEEN_RING_Y = 0.49;       // y of the queen's letter ring centre, sketch units
+constexpr double QUEEN_RING_RADIUS = 0.153; // radius of the queen's letter ring, sketch units
+constexpr int QUEEN_RING_SIDES = 8;         // sides of the queen's letter ring
+constexpr double JACK_HOOK_X = -0.39;       // x of the jack's hook arc centre, sketch units
+constexpr double JACK_HOOK_Y = 0.422;       // y of the jack's hook arc centre, sketch units
+constexpr double JACK_HOOK_RADIUS = 0.11;   // radius of the jack's hook arc, sketch units
+constexpr double JACK_HOOK_TO = 200.0;      // end angle of the hook arc (it starts at 0), degrees
+constexpr int JACK_HOOK_STEPS = 4;          // strokes of the hook arc
 
 // The corner letter of a card: K, Q, J, or A for rank 3 and anything unknown.
 static void draw_card_letter(OutlineSketch* sketch, int rank) {
@@ -49,8 +41,8 @@ static void draw_card_letter(OutlineSketch* sketch, int rank) {
         return;
     case CARD_JACK: // J: stem and hook
         sketch_segment(sketch, -0.28, 0.66, -0.28, 0.422);
-        sketch_arc(sketch, JACK_HOOK_X, JACK_HOOK_Y, JACK_HOOK_RADIUS, 0.0,
-                   JACK_HOOK_TO * CARD_DEGREE, JACK_HOOK_STEPS);
+        sketch_arc(sketch, JACK_HOOK_X, JACK_HOOK_Y, JACK_HOOK_RADIUS, 0.0, JACK_HOOK_TO * DEGREE,
+                   JACK_HOOK_STEPS);
         return;
     default: // A: two legs and the bar
         sketch_segment(sketch, -0.5, 0.32, -0.39, 0.66);
@@ -60,32 +52,11 @@ static void draw_card_letter(OutlineSketch* sketch, int rank) {
     }
 }
 
-// The heart in the middle of a card, closed on its own repeated first point.
-static void draw_card_heart(OutlineSketch* sketch) {
-    int first = -1;
-    int previous = -1;
-    for (int i = 0; i < CARD_HEART_POINTS; ++i) {
-        const double t = i * 360.0 / CARD_HEART_STEPS * CARD_DEGREE;
-        const double s = std::sin(t);
-        const double x = CARD_HEART_WIDTH * s * s * s / CARD_HEART_DIVISOR_X;
-        const double y = CARD_HEART_HEIGHT *
-                             (13.0 * std::cos(t) - 5.0 * std::cos(2.0 * t) -
-                              2.0 * std::cos(3.0 * t) - std::cos(4.0 * t)) /
-                             CARD_HEART_DIVISOR_Y -
-                         CARD_HEART_DROP;
-        const int point = sketch_add_vertex(sketch, x, y);
-        sketch_add_edge(sketch, previous, point);
-        if (i == 0) first = point;
-        previous = point;
-    }
-    sketch_add_edge(sketch, previous, first);
-}
-
 // A heart card: frame, corner letter of the rank, heart.
 void draw_playing_card(OutlineSketch* sketch, int rank) {
     sketch_polyline(sketch, CARD_FRAME, 4, 1);
     draw_card_letter(sketch, rank);
-    draw_card_heart(sketch);
+    draw_heart_curve(sketch, CARD_HEART_POINTS, CARD_HEART_SCALE, CARD_HEART_DROP);
 }
 
 constexpr SketchPoint DIE_FACE[4] = {

@@ -4,9 +4,6 @@
 #include "shapes/outlines.h"
 
 #include <cmath>
-#include <numbers>
-
-constexpr double EMBLEM_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 // Compass rose in a ring (210-211). Guide: segments, polygons, polylines; 52 / 50.
 void draw_compass_rose(OutlineSketch* sketch) {
@@ -30,17 +27,16 @@ constexpr int SPIRAL_RIM_STEPS = 14;         // strokes of the rim arc
 
 // Spiral (220-221). Guide: arcs, computed points; 38 / 36.
 void draw_spiral(OutlineSketch* sketch) {
-    int previous = -1;
+    SketchPoint coil[SPIRAL_STEPS + 1];
     for (int i = 0; i <= SPIRAL_STEPS; ++i) {
         const double r = SPIRAL_INNER_RADIUS + SPIRAL_GROWTH * i / SPIRAL_STEPS;
         const double theta =
-            (SPIRAL_START_ANGLE + SPIRAL_TURNS * 360.0 * i / SPIRAL_STEPS) * EMBLEM_DEGREE;
-        const int point = sketch_add_vertex(sketch, r * std::cos(theta), r * std::sin(theta));
-        sketch_add_edge(sketch, previous, point);
-        previous = point;
+            (SPIRAL_START_ANGLE + SPIRAL_TURNS * 360.0 * i / SPIRAL_STEPS) * DEGREE;
+        coil[i] = {r * std::cos(theta), r * std::sin(theta)};
     }
-    sketch_arc(sketch, 0.0, 0.0, SPIRAL_RIM_RADIUS, SPIRAL_RIM_FROM * EMBLEM_DEGREE,
-               SPIRAL_RIM_TO * EMBLEM_DEGREE, SPIRAL_RIM_STEPS);
+    sketch_polyline(sketch, coil, SPIRAL_STEPS + 1, 0);
+    sketch_arc(sketch, 0.0, 0.0, SPIRAL_RIM_RADIUS, SPIRAL_RIM_FROM * DEGREE,
+               SPIRAL_RIM_TO * DEGREE, SPIRAL_RIM_STEPS);
 }
 
 // Fire sign (upward triangle) (230-231). Guide: polylines; 3 / 3.
@@ -94,30 +90,12 @@ void draw_three_orbit_atom(OutlineSketch* sketch) {
     draw_placeholder(sketch);
 }
 
-constexpr int HEART_POINTS = 25;              // points of the heart curve, the last on the first
-constexpr double HEART_PARAMETER_STEP = 15.0; // curve parameter step, degrees
-constexpr double HEART_WIDTH = 16.0;          // x amplitude of the classic heart curve
-constexpr double HEART_DIVISOR_X = 17.0;      // brings its x into -1..1
-constexpr double HEART_DIVISOR_Y = 15.0;      // brings its y into -1..1
+constexpr int HEART_POINTS =
+    25; // points of the heart curve, 15 degrees apart, the last on the first
 
 // Heart (253-254). Guide: computed points; 25 / 25.
 void draw_heart(OutlineSketch* sketch) {
-    int first = -1;
-    int previous = -1;
-    for (int i = 0; i < HEART_POINTS; ++i) {
-        const double t = i * HEART_PARAMETER_STEP * EMBLEM_DEGREE;
-        const double s = std::sin(t);
-        const double x = HEART_WIDTH * s * s * s / HEART_DIVISOR_X;
-        const double y = (13.0 * std::cos(t) - 5.0 * std::cos(2.0 * t) - 2.0 * std::cos(3.0 * t) -
-                          std::cos(4.0 * t)) /
-                         HEART_DIVISOR_Y;
-        const int point = sketch_add_vertex(sketch, x, y);
-        sketch_add_edge(sketch, previous, point);
-        if (i == 0) first = point;
-        previous = point;
-    }
-    // The last point repeats the first; the closing edge between them is kept all the same.
-    sketch_add_edge(sketch, previous, first);
+    draw_heart_curve(sketch, HEART_POINTS, 1.0, 0.0);
 }
 
 // Concentric rings around a pentagon (301-302). Guide: polygons; 47 / 47.

@@ -3,9 +3,6 @@
 #include "shapes/outlines.h"
 
 #include <cmath>
-#include <numbers>
-
-constexpr double STAR_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 constexpr int FOUR_STAR_TIPS = 4;        // tips of the four-pointed star
 constexpr double FOUR_STAR_INNER = 0.13; // radius of its inner corners, sketch units
@@ -37,7 +34,7 @@ constexpr double STARBURST_SHORT_RAY = 0.78; // length of the odd rays, sketch u
 void draw_starburst(OutlineSketch* sketch) {
     const int centre = sketch_add_vertex(sketch, 0.0, 0.0);
     for (int k = 0; k < STARBURST_RAYS; ++k) {
-        const double theta = k * STARBURST_RAY_STEP * STAR_DEGREE;
+        const double theta = k * STARBURST_RAY_STEP * DEGREE;
         const double r = k % 2 == 0 ? 1.0 : STARBURST_SHORT_RAY;
         const int tip = sketch_add_vertex(sketch, r * std::cos(theta), r * std::sin(theta));
         sketch_add_edge(sketch, centre, tip);
@@ -60,20 +57,16 @@ constexpr double COMPASS_DIAGONAL_TIP_ANGLES[COMPASS_TIPS] = {
 void draw_compass_star(OutlineSketch* sketch) {
     sketch_star(sketch, COMPASS_TIPS, 0.0, COMPASS_MAIN_INNER);
     // The diagonal star between the main tips, drawn tip, inner corner, tip, ... like the main one.
-    int first = -1;
-    int previous = -1;
+    SketchPoint diagonal[2 * COMPASS_TIPS];
     for (int i = 0; i < COMPASS_TIPS; ++i) {
-        const double theta = COMPASS_DIAGONAL_TIP_ANGLES[i] * STAR_DEGREE;
-        const int tip = sketch_add_vertex(sketch, COMPASS_DIAGONAL_TIP * std::cos(theta),
-                                          COMPASS_DIAGONAL_TIP * std::sin(theta));
-        sketch_add_edge(sketch, previous, tip);
-        if (i == 0) first = tip;
-        const double inner_theta = theta + COMPASS_DIAGONAL_INNER_OFFSET * STAR_DEGREE;
-        previous = sketch_add_vertex(sketch, COMPASS_DIAGONAL_INNER * std::cos(inner_theta),
-                                     COMPASS_DIAGONAL_INNER * std::sin(inner_theta));
-        sketch_add_edge(sketch, tip, previous);
+        const double theta = COMPASS_DIAGONAL_TIP_ANGLES[i] * DEGREE;
+        const double inner_theta = theta + COMPASS_DIAGONAL_INNER_OFFSET * DEGREE;
+        diagonal[2 * i] = {COMPASS_DIAGONAL_TIP * std::cos(theta),
+                           COMPASS_DIAGONAL_TIP * std::sin(theta)};
+        diagonal[2 * i + 1] = {COMPASS_DIAGONAL_INNER * std::cos(inner_theta),
+                               COMPASS_DIAGONAL_INNER * std::sin(inner_theta)};
     }
-    sketch_add_edge(sketch, previous, first);
+    sketch_polyline(sketch, diagonal, 2 * COMPASS_TIPS, 1);
 }
 
 // Arch band (53-54). Guide: computed points; 18 / 18.
@@ -92,17 +85,12 @@ constexpr double BLOB_SQUASH = 0.82;      // height over width of the blob
 
 // Wavy blob (55-56). Guide: computed points; 18 / 18.
 void draw_wavy_blob(OutlineSketch* sketch) {
-    int first = -1;
-    int previous = -1;
+    SketchPoint outline[BLOB_POINTS];
     for (int i = 0; i < BLOB_POINTS; ++i) {
-        const double theta = i * BLOB_ANGLE_STEP * STAR_DEGREE;
+        const double theta = i * BLOB_ANGLE_STEP * DEGREE;
         const double r = BLOB_MEAN_RADIUS + BLOB_WAVE3 * std::sin(3.0 * theta + BLOB_PHASE3) +
                          BLOB_WAVE2 * std::sin(2.0 * theta + BLOB_PHASE2);
-        const int point =
-            sketch_add_vertex(sketch, r * std::cos(theta), BLOB_SQUASH * r * std::sin(theta));
-        sketch_add_edge(sketch, previous, point);
-        if (i == 0) first = point;
-        previous = point;
+        outline[i] = {r * std::cos(theta), BLOB_SQUASH * r * std::sin(theta)};
     }
-    sketch_add_edge(sketch, previous, first);
+    sketch_polyline(sketch, outline, BLOB_POINTS, 1);
 }

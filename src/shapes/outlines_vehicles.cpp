@@ -4,9 +4,6 @@
 #include "shapes/outlines.h"
 
 #include <cmath>
-#include <numbers>
-
-constexpr double ROAD_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 // Fire hydrant (341-342). Guide: arcs, segments, polygons, polylines; 41 / 36.
 void draw_fire_hydrant(OutlineSketch* sketch) {
@@ -32,17 +29,12 @@ constexpr double SIGN_BAR_Y = 0.12;           // height of the upper bar, the lo
 
 // A closed octagon with a flat top, its corners from 22.5 degrees counter-clockwise.
 static void draw_sign_octagon(OutlineSketch* sketch, double radius) {
-    int first = -1;
-    int previous = -1;
+    SketchPoint corners[SIGN_CORNERS];
     for (int k = 0; k < SIGN_CORNERS; ++k) {
-        const double theta = (SIGN_FIRST_CORNER + SIGN_CORNER_STEP * k) * ROAD_DEGREE;
-        const int corner =
-            sketch_add_vertex(sketch, radius * std::cos(theta), radius * std::sin(theta));
-        sketch_add_edge(sketch, previous, corner);
-        if (k == 0) first = corner;
-        previous = corner;
+        const double theta = (SIGN_FIRST_CORNER + SIGN_CORNER_STEP * k) * DEGREE;
+        corners[k] = {radius * std::cos(theta), radius * std::sin(theta)};
     }
-    sketch_add_edge(sketch, previous, first);
+    sketch_polyline(sketch, corners, SIGN_CORNERS, 1);
 }
 
 // Octagonal sign with two bars (351-352). Guide: segments, computed points; 20 / 18.

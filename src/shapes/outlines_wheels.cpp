@@ -4,9 +4,6 @@
 #include "shapes/outlines.h"
 
 #include <cmath>
-#include <numbers>
-
-constexpr double WHEEL_DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
 // Concentric rings (321-322). Guide: computed points; 64 / 64.
 void draw_concentric_rings(OutlineSketch* sketch) {
@@ -66,8 +63,7 @@ void draw_double_helix(OutlineSketch* sketch) {
     int previous_b = -1;
     for (int j = 0; j <= HELIX_STEPS; ++j) {
         const double y = (double)j / HELIX_STEPS - 0.5;
-        const double a =
-            HELIX_RADIUS * std::cos(HELIX_TURNS * 360.0 * j / HELIX_STEPS * WHEEL_DEGREE);
+        const double a = HELIX_RADIUS * std::cos(HELIX_TURNS * 360.0 * j / HELIX_STEPS * DEGREE);
         const int strand_a = sketch_add_vertex(sketch, a, y);
         const int strand_b = sketch_add_vertex(sketch, -a, y);
         if (j > 0) {
