@@ -3,7 +3,6 @@
 // points / edges.
 #include "shapes/outlines.h"
 
-
 constexpr int CARD_KING = 0;  // rank of the king, corner letter K
 constexpr int CARD_QUEEN = 1; // rank of the queen, corner letter Q
 constexpr int CARD_JACK = 2;  // rank of the jack, corner letter J

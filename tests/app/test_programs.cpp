@@ -41,7 +41,8 @@ TEST_F(Programs, ApplicationSavesOnEscape) {
                                           once_visible("mousemove 200 200 sleep 0.2 key Escape"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(
-        run.out.rfind("Prismfall: 532 shape types loaded.\n\nPRISMFALL \u2014 vector solids", 0), 0u)
+        run.out.rfind("Prismfall: 532 shape types loaded.\n\nPRISMFALL \u2014 vector solids", 0),
+        0u)
         << run.out;
     EXPECT_NE(run.out.find("  (all settings are also shown in the on-screen display)\n\n"),
               std::string::npos);
