@@ -619,50 +619,27 @@ void animate_flame(ShapeMesh& mesh, float t) {
 
 // ---- 14. Lighter: 26 vertices, 29 edges ---------------------------------------------------
 
-constexpr double LIGHTER_LOW[3] = {-0.32, -0.9, -0.18}; // box corner with the smallest x, y, z
-constexpr double LIGHTER_HIGH[3] = {0.32, 0.05, 0.18};  // box corner with the largest x, y, z
-constexpr double LID_OPEN_Y = 0.45;                     // height of the lid's free edge
-constexpr double LID_OPEN_Z = -0.38;                    // depth of the lid's free edge
-constexpr int LIGHTER_FLAME_STEPS = 6;                  // intervals up each side; 7 heights
-constexpr double LIGHTER_FLAME_HEIGHT = 0.7;            // foot to tip
-constexpr double LIGHTER_FLAME_FOOT_Y = 0.1;            // height of the foot, on the wick
-constexpr double LIGHTER_FLAME_Z = 0.054;               // depth of the flame's plane
-constexpr double LIGHTER_FLAME_WIDTH = 0.18;            // half-width scale of the profile
-constexpr double LIGHTER_FLAME_FLICKER = 0.05;          // half-width wobble at the tip
-constexpr double LIGHTER_FLAME_RATE = 13.0;             // rad/s of the flicker
-constexpr double LIGHTER_FALLING_PHASE = 1.0;           // rad of flicker phase of the far side
-
-// The box's corners are numbered with bit 1 for high x, 2 for high y, 4 for high z; its edges
-// join corners one bit apart, by first then second corner.
-constexpr int BOX_EDGES[12][2] = {
-    {0, 1}, // bottom back
-    {0, 2}, // left back upright
-    {0, 4}, // bottom left
-    {1, 3}, // right back upright
-    {1, 5}, // bottom right
-    {2, 3}, // top back
-    {2, 6}, // top left
-    {3, 7}, // top right
-    {4, 5}, // bottom front
-    {4, 6}, // left front upright
-    {5, 7}, // right front upright
-    {6, 7}, // top front
-};
+constexpr Point3 LIGHTER_LOW = {-0.32, -0.9, -0.18}; // box corner with the smallest x, y, z
+constexpr Point3 LIGHTER_HIGH = {0.32, 0.05, 0.18};  // box corner with the largest x, y, z
+constexpr double LID_OPEN_Y = 0.45;                  // height of the lid's free edge
+constexpr double LID_OPEN_Z = -0.38;                 // depth of the lid's free edge
+constexpr int LIGHTER_FLAME_STEPS = 6;               // intervals up each side; 7 heights
+constexpr double LIGHTER_FLAME_HEIGHT = 0.7;         // foot to tip
+constexpr double LIGHTER_FLAME_FOOT_Y = 0.1;         // height of the foot, on the wick
+constexpr double LIGHTER_FLAME_Z = 0.054;            // depth of the flame's plane
+constexpr double LIGHTER_FLAME_WIDTH = 0.18;         // half-width scale of the profile
+constexpr double LIGHTER_FLAME_FLICKER = 0.05;       // half-width wobble at the tip
+constexpr double LIGHTER_FLAME_RATE = 13.0;          // rad/s of the flicker
+constexpr double LIGHTER_FALLING_PHASE = 1.0;        // rad of flicker phase of the far side
 
 // An open lighter with a flickering flame.
 void animate_lighter(ShapeMesh& mesh, float t) {
-    const int box = mesh.vertex_count;
-    for (int corner = 0; corner < 8; ++corner)
-        mesh_add_vertex(mesh, (corner & 1 ? LIGHTER_HIGH : LIGHTER_LOW)[0],
-                        (corner & 2 ? LIGHTER_HIGH : LIGHTER_LOW)[1],
-                        (corner & 4 ? LIGHTER_HIGH : LIGHTER_LOW)[2]);
-    for (const auto& edge : BOX_EDGES)
-        mesh_append_edge(mesh, box + edge[0], box + edge[1]);
+    add_box(mesh, LIGHTER_LOW, LIGHTER_HIGH);
     const int lid = mesh.vertex_count;
-    mesh_add_vertex(mesh, LIGHTER_LOW[0], LIGHTER_HIGH[1], LIGHTER_LOW[2]);
-    mesh_add_vertex(mesh, LIGHTER_HIGH[0], LIGHTER_HIGH[1], LIGHTER_LOW[2]);
-    mesh_add_vertex(mesh, LIGHTER_HIGH[0], LID_OPEN_Y, LID_OPEN_Z);
-    mesh_add_vertex(mesh, LIGHTER_LOW[0], LID_OPEN_Y, LID_OPEN_Z);
+    mesh_add_vertex(mesh, LIGHTER_LOW.x, LIGHTER_HIGH.y, LIGHTER_LOW.z);
+    mesh_add_vertex(mesh, LIGHTER_HIGH.x, LIGHTER_HIGH.y, LIGHTER_LOW.z);
+    mesh_add_vertex(mesh, LIGHTER_HIGH.x, LID_OPEN_Y, LID_OPEN_Z);
+    mesh_add_vertex(mesh, LIGHTER_LOW.x, LID_OPEN_Y, LID_OPEN_Z);
     add_loop_edges(mesh, lid, 4);
     const double u = LIGHTER_FLAME_RATE * t;
     const int flame = mesh.vertex_count;

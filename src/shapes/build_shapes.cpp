@@ -88,22 +88,6 @@ constexpr double HEXAGRAM_DEGREES[6] = {
     150, // 5
 };
 
-// Twelve box edges over corners listed with x varying fastest: x runs, y runs, then z runs.
-constexpr int BOX_EDGES[12][2] = {
-    {0, 1}, // x at y-, z-
-    {2, 3}, // x at y+, z-
-    {4, 5}, // x at y-, z+
-    {6, 7}, // x at y+, z+
-    {0, 2}, // y at x-, z-
-    {1, 3}, // y at x+, z-
-    {4, 6}, // y at x-, z+
-    {5, 7}, // y at x+, z+
-    {0, 4}, // z at x-, y-
-    {1, 5}, // z at x+, y-
-    {2, 6}, // z at x-, y+
-    {3, 7}, // z at x+, y+
-};
-
 constexpr double DIE_HALF_SIDE = 0.7;   // half edge of the die's box
 constexpr double PIP_SPACING = 0.4;     // pip offset per grid step, before the face scale
 constexpr double PIP_RADIUS = 0.1;      // radius of a pip diamond
@@ -464,12 +448,8 @@ void make_truncated_icosahedron() {
 // Die: a box with one, five, three and four pips on four of its faces.
 void make_die() {
     ShapeMesh& mesh = claim_shape();
-    for (int v = 0; v < 8; ++v) {
-        mesh_add_vertex(mesh, v & 1 ? DIE_HALF_SIDE : -DIE_HALF_SIDE,
-                        v & 2 ? DIE_HALF_SIDE : -DIE_HALF_SIDE,
-                        v & 4 ? DIE_HALF_SIDE : -DIE_HALF_SIDE);
-    }
-    append_edges(mesh, BOX_EDGES, 12);
+    add_box(mesh, {-DIE_HALF_SIDE, -DIE_HALF_SIDE, -DIE_HALF_SIDE},
+            {DIE_HALF_SIDE, DIE_HALF_SIDE, DIE_HALF_SIDE});
     for (const DieFace& face : DIE_FACES)
         add_pips(mesh, face);
     finish_mesh(mesh);

@@ -663,30 +663,19 @@ void make_torus() {
     finish_mesh(mesh);
 }
 
+void add_box(ShapeMesh& mesh, Point3 low, Point3 high) {
+    const int first = mesh.vertex_count;
+    for (int v = 0; v < 8; ++v)
+        mesh_add_vertex(mesh, v & 1 ? high.x : low.x, v & 2 ? high.y : low.y,
+                        v & 4 ? high.z : low.z);
+    for (const auto& edge : BOX_EDGES)
+        mesh_append_edge(mesh, first + edge[0], first + edge[1]);
+}
+
 // A thin box, corners with x varying fastest.
 void make_slab() {
-    // Corner pairs along x, then along y, then along z.
-    constexpr int SLAB_EDGES[12][2] = {
-        {0, 1}, // x, bottom back
-        {2, 3}, // x, top back
-        {4, 5}, // x, bottom front
-        {6, 7}, // x, top front
-        {0, 2}, // y, left back
-        {1, 3}, // y, right back
-        {4, 6}, // y, left front
-        {5, 7}, // y, right front
-        {0, 4}, // z, bottom left
-        {1, 5}, // z, bottom right
-        {2, 6}, // z, top left
-        {3, 7}, // z, top right
-    };
     ShapeMesh& mesh = claim_shape();
-    for (int v = 0; v < 8; ++v) {
-        mesh_add_vertex(mesh, v & 1 ? SLAB_HALF_WIDTH : -SLAB_HALF_WIDTH,
-                        v & 2 ? SLAB_HALF_HEIGHT : -SLAB_HALF_HEIGHT,
-                        v & 4 ? SLAB_HALF_THICKNESS : -SLAB_HALF_THICKNESS);
-    }
-    for (const auto& edge : SLAB_EDGES)
-        mesh_append_edge(mesh, edge[0], edge[1]);
+    add_box(mesh, {-SLAB_HALF_WIDTH, -SLAB_HALF_HEIGHT, -SLAB_HALF_THICKNESS},
+            {SLAB_HALF_WIDTH, SLAB_HALF_HEIGHT, SLAB_HALF_THICKNESS});
     finish_mesh(mesh);
 }

@@ -49,6 +49,27 @@ void add_ring(ShapeMesh& mesh, Point3 centre, Point3 axis, double radius, int co
 void add_tube_ring(ShapeMesh& mesh, int sections, int sides, double centre_radius,
                    double tube_radius);
 
+// The twelve edges of a box whose corners are listed with x varying fastest (corner bit 0 high
+// x, bit 1 high y, bit 2 high z): the four runs along x, then along y, then along z.
+inline constexpr int BOX_EDGES[12][2] = {
+    {0, 1}, // x, low y, low z
+    {2, 3}, // x, high y, low z
+    {4, 5}, // x, low y, high z
+    {6, 7}, // x, high y, high z
+    {0, 2}, // y, low x, low z
+    {1, 3}, // y, high x, low z
+    {4, 6}, // y, low x, high z
+    {5, 7}, // y, high x, high z
+    {0, 4}, // z, low x, low y
+    {1, 5}, // z, high x, low y
+    {2, 6}, // z, low x, high y
+    {3, 7}, // z, high x, high y
+};
+
+// Appends the eight corners of the axis-aligned box from low to high, x varying fastest, and its
+// twelve edges.
+void add_box(ShapeMesh& mesh, Point3 low, Point3 high);
+
 void make_hypercube(int n);           // n-cube, dims n: 2^n vertices, n 2^(n-1) edges
 void make_cross_polytope(int n);      // n-orthoplex, dims n: 2n vertices, 2n(n-1) edges
 void make_simplex(int n);             // (n-1)-simplex on the n unit axes, dims n
