@@ -481,3 +481,13 @@ void build_catalogue() {
     }
     check_landing(CATALOGUE_SIZE, "the build ends");
 }
+
+int catalogue_outlines(OutlineRegistration* out, int capacity) {
+    int count = 0;
+    for (const CatalogueRow& row : CATALOGUE_ORDER) {
+        if (row.kind != Registration::both && row.kind != Registration::flat) continue;
+        if (count < capacity) out[count] = {row.index, row.drawing, row.kind == Registration::both};
+        ++count;
+    }
+    return count;
+}
