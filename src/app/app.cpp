@@ -2,19 +2,23 @@
 //
 // One frame: close test, timing and the quarter-second average, viewport (height at least 1),
 // dt capped at 50 ms, projection (60 degrees, near 0.5, far render distance + 80), camera
-// transform, clear, hue cycling, swap and poll. The mode flag only switches the banner, the
-// input callbacks, the full-screen start and the save at exit.
+// transform, frustum planes, clear, hue cycling, the body pass, swap and poll. The mode flag only
+// switches the banner, the input callbacks, the full-screen start and the save at exit.
 #include "app/app.h"
 
 #include "app/controls.h"
 #include "app/print.h"
 #include "app/screensaver.h"
+#include "bodies/pool.h"
+#include "bodies/update.h"
+#include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
 
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -31,6 +35,10 @@ float max_line_width = DEFAULT_MAX_LINE_WIDTH;
 uint32_t frame_drawn = 0;
 uint32_t frame_batches = 0;
 uint32_t frame_verts = 0;
+int frame_width = 0;
+int frame_height = 1;
+long forced_seed = NO_FORCED_SEED;
+RunFigures run_figures = {};
 
 inline constexpr int MULTISAMPLES = 4; // samples per pixel of the window
 inline constexpr const char* WINDOW_TITLE = "Prismfall";
@@ -68,7 +76,18 @@ void reset_run_state() {
     last_input_time = 0.0;
     max_line_width = DEFAULT_MAX_LINE_WIDTH;
     frame_drawn = frame_batches = frame_verts = 0;
+    frame_width = 0;
+    frame_height = 1;
+    run_figures = {};
     cursor_reference = {0, 0.0, 0.0};
+    reset_body_pool();
+    reset_gl_resources();
+}
+
+// Milliseconds since an earlier reading of the steady clock.
+static double milliseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 static void print_key_banner() {
@@ -105,8 +124,10 @@ static void set_fixed_gl_state() {
 }
 
 int start_up() {
-    srand((unsigned)time(nullptr));
+    srand(forced_seed >= 0 ? (unsigned)forced_seed : (unsigned)time(nullptr));
+    const auto build_start = std::chrono::steady_clock::now();
     build_catalogue();
+    run_figures.catalogue_ms = milliseconds_since(build_start);
     load_settings();
     if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
 
@@ -130,12 +151,16 @@ int start_up() {
         glfwSetKeyCallback(main_window, key_callback);
 
     max_line_width = query_max_line_width();
+    init_gl_resources();
     if (!screensaver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
         toggle_fullscreen(main_window);
     }
     if (settings.density < DENSITY_MIN) settings.density = DENSITY_MIN;
     if (settings.density > DENSITY_MAX) settings.density = DENSITY_MAX;
+    const auto fill_start = std::chrono::steady_clock::now();
+    sync_body_pool();
+    run_figures.pool_fill_ms = milliseconds_since(fill_start);
     if (!screensaver_mode) print_key_banner();
 
     set_fixed_gl_state();
@@ -192,9 +217,16 @@ bool run_frame() {
     int height = 0;
     glfwGetFramebufferSize(main_window, &width, &height);
     set_frame_view(width, height);
+    frame_width = width;
+    frame_height = height < 1 ? 1 : height;
+    update_frustum_planes();
     glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     settings.hue = cycle_hue(settings.hue, settings.hue_cycle, dt);
+
+    const auto pass_start = std::chrono::steady_clock::now();
+    update_bodies(dt, now);
+    run_figures.body_pass_ms = milliseconds_since(pass_start);
 
     glfwSwapBuffers(main_window);
     glfwPollEvents();

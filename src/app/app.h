@@ -1,9 +1,10 @@
 // The program's spine: run mode, frame state, and the start-up, frame and shutdown steps that
 // both programs, the tools and the tests drive.
 //
-// Start-up builds the catalogue, reads the settings and opens the one GLFW window; each frame
-// measures time, sets viewport, projection and camera, clears and cycles the hue; shutdown
-// destroys the window. All state is global and lives for the whole run.
+// Start-up builds the catalogue, reads the settings, opens the one GLFW window, creates the GL
+// resources and fills the body pool; each frame measures time, sets viewport, projection and
+// camera, takes the frustum, clears, cycles the hue and runs the body pass; shutdown destroys
+// the window. All state is global and lives for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,20 @@ extern float max_line_width;   // widest aliased line GL reports, pixels
 extern uint32_t frame_drawn;   // bodies drawn this frame
 extern uint32_t frame_batches; // draw batches this frame
 extern uint32_t frame_verts;   // vertices submitted this frame
+extern int frame_width;        // this frame's framebuffer width, pixels
+extern int frame_height;       // this frame's framebuffer height, pixels, at least 1
+
+inline constexpr long NO_FORCED_SEED = -1; // seed the random generator from the clock
+// The seed of the next start-up; tests and the benchmark fix it, the programs leave it unset.
+extern long forced_seed;
+
+// Where the time goes: figures the benchmark reads, measured on the steady clock.
+struct RunFigures {
+    double catalogue_ms; // the catalogue build of the last start-up
+    double pool_fill_ms; // the pool fill of the last start-up
+    double body_pass_ms; // the body pass of the last frame (CPU side: GL runs on after it)
+};
+extern RunFigures run_figures;
 
 // Puts every piece of run state back to its value at process start, so one process can run
 // several start-up and shutdown cycles (tests, tools).

@@ -7,6 +7,7 @@
 // asteroid has 7..26 vertices; its hull has 3h - 6 edges for h hull points in general position,
 // more where four or more points share a face.
 #include "shapes/lathe.h"
+#include "shapes/random.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -485,17 +486,11 @@ void make_hanging_spring() {
 
 constexpr int ROCK_MIN_POINTS = 7;      // fewest points of a rock
 constexpr int ROCK_POINT_SPREAD = 20;   // number of different point counts, from the fewest on
-constexpr float RAND_TOP = 32767.0f;    // largest value of a random draw
-constexpr int RAND_RANGE = 32768;       // number of different random draws
 constexpr double ROCK_INNER = 0.74;     // smallest distance of a rock point from the centre
 constexpr double ROCK_DEPTH = 0.26;     // spread of distances above the smallest
 constexpr double FLAT_TRIANGLE = 1e-9;  // normal length below which a triple is degenerate
 constexpr double FACE_TOLERANCE = 1e-5; // distance from a face plane still counted as on it
 
-// One random draw in 0 .. 32767, whatever the platform's rand range.
-static int rock_draw() {
-    return rand() % RAND_RANGE;
-}
 
 // The difference of two stored coordinates, formed in single precision.
 static double difference(const float* p, const float* a, int k) {
@@ -544,16 +539,16 @@ void add_hull_edges(ShapeMesh& mesh) {
 // A random convex rock: 7..26 points in a shell of radius 0.74..1, joined along their hull.
 void make_asteroid() {
     ShapeMesh& mesh = claim_shape();
-    const int n = rock_draw() % ROCK_POINT_SPREAD + ROCK_MIN_POINTS;
+    const int n = random_draw() % ROCK_POINT_SPREAD + ROCK_MIN_POINTS;
     for (int v = 0; v < n; ++v) {
         // Three separate statements keep the draws in a fixed order.
-        const int a = rock_draw();
-        const int b = rock_draw();
-        const int c = rock_draw();
-        const double y = (double)(a / RAND_TOP) * 2 - 1;
+        const int a = random_draw();
+        const int b = random_draw();
+        const int c = random_draw();
+        const double y = (double)(a / RANDOM_TOP) * 2 - 1;
         const double rho = std::sqrt(1 - y * y);
-        const double angle = (double)(b / RAND_TOP) * TWO_PI;
-        const double s = (double)(c / RAND_TOP) * ROCK_DEPTH + ROCK_INNER;
+        const double angle = (double)(b / RANDOM_TOP) * TWO_PI;
+        const double s = (double)(c / RANDOM_TOP) * ROCK_DEPTH + ROCK_INNER;
         mesh_add_vertex(mesh, rho * std::cos(angle) * s, rho * std::sin(angle) * s, y * s);
     }
     add_hull_edges(mesh);

@@ -1,0 +1,66 @@
+// The body pool: every tumbling body of the field, fixed in one static array, which slots are
+// live and which of them are lenses, and how a body is (re)spawned with its shape, size, spin,
+// colour and position.
+//
+// Live slots are 0 .. active_bodies - 1, ordered magnifiers, glass balls, mirror balls, then
+// ordinary bodies; the lenses come on top of the density's count. A new position keeps clear of
+// its neighbours: up to 80 candidates, the first that overlaps no earlier slot wins. A grid of
+// the stored positions answers that question without scanning every slot.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int MAX_BODIES = 7200;            // pool capacity, bodies
+inline constexpr int MAX_LENS_COUNT = 1000;        // lens slots of one kind
+inline constexpr float DENSITY_REFERENCE = 140.0f; // render distance the density counts per, units
+inline constexpr int SPAWN_CANDIDATES = 80;        // positions tried before the last one is kept
+inline constexpr float CLEARANCE_GAP = 0.6f;       // free space kept between two bodies, units
+inline constexpr float RECYCLE_CAP_SPREAD = 0.9f;  // far-cap disc radius, fraction of render_dist
+inline constexpr float RECYCLE_INSET = 0.999f;     // a recycled body starts just inside the sphere
+
+// One pool slot.
+struct Body {
+    int32_t shape;      // catalogue index of the mesh shown
+    float x, y;         // position across and up, world units
+    float z;            // depth ahead of the viewer, world units; drawn at (x, y, -z)
+    float size;         // uniform scale of the mesh, world units
+    float axis[3];      // spin axis, unit length
+    float spin_bias;    // -1 .. 1; spin rate is the tumble rate times 4^(bias x variance)
+    float angle;        // spin angle about axis, radians; never wrapped
+    float hue_offset;   // degrees 0 .. 360 added to the hue in multicolour mode
+    float fade;         // fade-in factor 0 .. 1, multiplies the alpha
+    int32_t lens_shape; // the slot's lens pair (first index), or -1 for an ordinary slot
+};
+
+extern Body body_pool[MAX_BODIES];
+extern int active_bodies;       // live slots, 1 .. 7200 once the pool is filled
+extern int initialised_bodies;  // slots below this were spawned at least once
+extern int shape_cycle_counter; // next catalogue index in cycle mode
+// When false every clearance test scans the earlier slots one by one (the reference the grid is
+// held against in tests and benchmarks). Read at each test.
+extern bool clearance_grid_enabled;
+
+// Puts the pool back to its state at process start (every slot zero, nothing live).
+void reset_body_pool();
+
+// Fits the live slots to the current settings: lens counts and boundaries, the density's count
+// scaled by the render distance, fresh spawns for new slots and for slots whose kind changed.
+// Idempotent.
+void sync_body_pool();
+
+// Gives the slot a new shape, size, spin, colour and position. full_fade: created (uniform in the
+// render ball, fully visible) rather than recycled (far cap, fading in). The position keeps clear
+// of slots 0 .. neighbour_count - 1 other than self_index.
+void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index);
+
+// True when a body of this size at (x, y, z) overlaps any slot j < neighbour_count, j !=
+// self_index (stored positions and sizes), by the plain scan or the grid as configured.
+bool position_overlaps(float x, float y, float z, float size, int neighbour_count, int self_index);
+
+// Tells the grid that slot i's stored position or size changed. Every writer of x, y, z or size
+// of a spawned slot calls it.
+void body_moved(int i);
+
+// Rebuilds the grid from the stored positions of the spawned slots (after writing the pool
+// directly).
+void rebuild_clearance_grid();

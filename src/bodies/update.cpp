@@ -1,0 +1,158 @@
+// The body pass and the view frustum.
+//
+// Per live slot, in pool order: move and spin (not while paused), fade in, recycle past the
+// render distance (drawn again from the next frame), sort lenses out, cull against the six
+// planes with a margin, then brightness (with flicker) and alpha (fade-in and the far fade), and
+// draw at once. Each frame costs at most six plane tests and one random draw per body.
+#include "bodies/update.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "render/draw.h"
+#include "render/gl_resources.h"
+#include "settings/settings.h"
+#include "shapes/animated.h"
+#include "shapes/clock.h"
+#include "shapes/mesh.h"
+#include "shapes/random.h"
+
+double frustum_planes[6][4] = {};
+LensList magnifier_list = {};
+LensList glass_ball_list = {};
+LensList mirror_ball_list = {};
+FrameConstants frame_constants = {};
+
+inline constexpr float NEAR_BRIGHTNESS = 0.75f; // brightness gained from the far edge to the origin
+inline constexpr float FAR_BRIGHTNESS = 0.25f;  // brightness at the render distance
+inline constexpr double PLANE_MIN_LENGTH = 1e-12; // planes shorter than this stay unnormalised
+
+FrameConstants derive_frame_constants() {
+    FrameConstants k = {};
+    const float speed = settings.speed / 100.0f;
+    const float velocity =
+        APPROACH_SPEED * (float)std::pow((double)std::fabs(speed), SPEED_EXPONENT);
+    k.velocity = settings.speed < 0.0f ? -velocity : velocity;
+    k.tumble_rate =
+        (float)std::pow((double)(settings.tumble / 100.0f), TUMBLE_EXPONENT) * TUMBLE_RATE;
+    k.tumble_variance = settings.tumble_var / 100.0f;
+    k.flicker = settings.flicker / 100.0f;
+    k.glow = settings.glow / 100.0f;
+    k.bloom_active = framebuffers_available && settings.bloom && k.glow > GLOW_THRESHOLD;
+    return k;
+}
+
+void update_frustum_planes() {
+    double m[16] = {};
+    double p[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    double clip[4][4] = {}; // clip[row][col] of P x M, both column-major
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            double sum = 0.0;
+            for (int n = 0; n < 4; ++n)
+                sum += p[n * 4 + row] * m[col * 4 + n];
+            clip[row][col] = sum;
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const double sign = i % 2 == 0 ? 1.0 : -1.0;
+        double* plane = frustum_planes[i];
+        for (int j = 0; j < 4; ++j)
+            plane[j] = sign * clip[row][j] + clip[3][j];
+        const double length =
+            std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+        if (!(length > PLANE_MIN_LENGTH)) continue;
+        for (int j = 0; j < 4; ++j)
+            plane[j] /= length;
+    }
+}
+
+bool body_in_frustum(const Body& body, float d2) {
+    const double px = body.x, py = body.y, pz = -(double)body.z;
+    const double margin = CULL_DISTANCE_MARGIN * std::sqrt((double)d2) +
+                          CULL_SIZE_MARGIN * body.size + CULL_FIXED_MARGIN;
+    for (const double* plane : frustum_planes) {
+        if (plane[0] * px + plane[1] * py + plane[2] * pz + plane[3] < -margin) return false;
+    }
+    return true;
+}
+
+static bool is_pair(int32_t shape, int32_t first) {
+    return shape == first || shape == first + 1;
+}
+
+static void append(LensList& list, int i) {
+    if (list.count < MAX_BODIES) list.bodies[list.count++] = i;
+}
+
+// Puts a lens body into its list; false for a body drawn as lines.
+static bool sort_lens(const Body& body, int i) {
+    if (is_pair(body.shape, magnifier_shape))
+        append(magnifier_list, i);
+    else if (is_pair(body.shape, glass_ball_shape))
+        append(glass_ball_list, i);
+    else if (is_pair(body.shape, mirror_ball_shape))
+        append(mirror_ball_list, i);
+    else
+        return false;
+    return true;
+}
+
+static void move_body(Body& body, int i, const FrameConstants& k, float step) {
+    if (settings.paused) return;
+    body.z -= k.velocity * step;
+    const float spread =
+        (float)std::pow(SPIN_SPREAD_BASE, (double)(k.tumble_variance * body.spin_bias));
+    body.angle += spread * k.tumble_rate * step;
+    body_moved(i);
+}
+
+// Brightness, alpha and nearness of a body that will be drawn.
+static void draw_visible_body(const Body& body, float d2, const FrameConstants& k) {
+    const float t = std::min(1.0f, std::sqrt(d2) / settings.render_dist);
+    const float near = 1.0f - t;
+    float brightness = NEAR_BRIGHTNESS * near + FAR_BRIGHTNESS;
+    if (k.flicker > GLOW_THRESHOLD)
+        brightness *= 1.0f - (float)random_draw() / RANDOM_TOP * FLICKER_DEPTH * k.flicker;
+    float alpha = body.fade;
+    if (t > FAR_FADE_START) alpha = alpha * near / (1.0f - FAR_FADE_START);
+    alpha = std::max(0.0f, alpha);
+    draw_body(body, brightness, alpha, near);
+}
+
+static void update_body(int i, const FrameConstants& k, float step) {
+    Body& body = body_pool[i];
+    move_body(body, i, k, step);
+    if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
+    const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
+    if (d2 > settings.render_dist * settings.render_dist) {
+        spawn_body(body, false, active_bodies, i);
+        return;
+    }
+    if (sort_lens(body, i)) return;
+    if (!body_in_frustum(body, d2)) return;
+    frame_drawn += 1;
+    draw_visible_body(body, d2, k);
+}
+
+void update_bodies(float step, double time) {
+    frame_constants = derive_frame_constants();
+    sync_body_pool();
+    if (clock_shapes[0] >= 0) refresh_clock_shapes();
+    refresh_animated_shapes((float)time);
+    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
+
+    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    for (int i = 0; i < active_bodies; ++i)
+        update_body(i, frame_constants, step);
+    if (buffers_available) {
+        glDisableClientState(GL_VERTEX_ARRAY);
+        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+}

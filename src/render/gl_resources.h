@@ -1,0 +1,76 @@
+// The GL resources the renderer shares: the buffer-object and framebuffer-object entry points
+// looked up at run time, the static per-shape buffers, the frame-capture texture and the
+// six-level bloom chain.
+//
+// Per-shape buffers by kind: 0 rewritten every frame (animated figures, clocks): none, drawn in
+// immediate mode; 1 fixed 3-D mesh: vertex buffer (12 bytes per vertex) and element buffer (4
+// bytes per edge); 2 higher-dimensional: element buffer, vertices streamed per body. Without
+// buffer objects every mesh is drawn in immediate mode; without framebuffer objects the glow
+// falls back to the legacy passes.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <cstdint>
+
+#include "shapes/mesh.h"
+
+inline constexpr int BLOOM_LEVELS = 6; // bloom chain depth; level 0 is half the frame
+
+// Per-shape buffer kinds.
+inline constexpr uint8_t BUFFER_KIND_DYNAMIC = 0; // rewritten every frame, immediate mode
+inline constexpr uint8_t BUFFER_KIND_STATIC = 1;  // static vertex and element buffers
+inline constexpr uint8_t BUFFER_KIND_STREAM = 2;  // static elements, streamed vertices
+
+// Looks up one GL entry point by name (glfwGetProcAddress in the programs).
+using GlProcLookup = void* (*)(const char* name);
+
+// The run-time entry points; each may be null.
+struct GlEntryPoints {
+    PFNGLGENFRAMEBUFFERSPROC gen_framebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bind_framebuffer;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebuffer_texture_2d;
+    PFNGLDELETEFRAMEBUFFERSPROC delete_framebuffers;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC check_framebuffer_status; // optional
+    PFNGLGENBUFFERSPROC gen_buffers;
+    PFNGLBINDBUFFERPROC bind_buffer;
+    PFNGLBUFFERDATAPROC buffer_data;
+};
+
+// The six bloom levels and the frame size they were built for.
+struct BloomChain {
+    GLuint framebuffers[BLOOM_LEVELS];
+    GLuint textures[BLOOM_LEVELS];
+    int widths[BLOOM_LEVELS];
+    int heights[BLOOM_LEVELS];
+    int built_width, built_height; // 0 until first built
+};
+
+extern GlEntryPoints gl;
+extern int framebuffers_available; // 1 when the bloom chain can be built; 0 for good once it fails
+extern int buffers_available;      // 1 when the per-shape buffers exist
+extern GLuint vertex_buffers[MAX_SHAPES];  // kind 1 shapes
+extern GLuint element_buffers[MAX_SHAPES]; // kind 1 and 2 shapes
+extern uint8_t buffer_kind[MAX_SHAPES];
+extern GLuint stream_buffer; // refilled for every kind 2 body
+extern GLuint capture_texture;
+extern int capture_width, capture_height; // power-of-two sides, 0 until first capture
+extern BloomChain bloom_chain;
+
+// Forgets every resource (as after losing the context), so a new context can be set up.
+void reset_gl_resources();
+
+// Looks up the entry points and builds the per-shape buffers of the finished catalogue, with the
+// window's context current.
+void init_gl_resources();
+void init_gl_resources_using(GlProcLookup lookup);
+
+// Copies the back buffer (width x height pixels) into capture_texture and leaves it bound.
+void capture_frame(int width, int height);
+
+// One quad over the unit square with the texture rectangle (s0, t0) .. (s1, t1).
+void draw_textured_quad(float s0, float t0, float s1, float t1);
+
+// Makes the bloom chain fit a frame of width x height. False when a level's framebuffer is
+// incomplete: bloom is then off for good and this frame's bloom pass is abandoned.
+bool build_bloom_chain(int width, int height);

@@ -1,0 +1,191 @@
+// prismfall-bench: the real start-up and frame loop of the application in a window (under Xvfb
+// on a machine without a display), vsync off, for a given number of frames and settings. Prints
+// one "name value" pair per line: the catalogue build and the pool fill of the start-up, the mean
+// frame and body-pass times, and the mean bodies, drawn bodies, batches and vertices per frame.
+//
+// The settings reach the program the way a user's do: written to a settings file in a temporary
+// home directory that the start-up then reads. Bloom and vsync are not saved, so they are set on
+// the block directly.
+#include <GLFW/glfw3.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "bodies/pool.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int DEFAULT_FRAMES = 300; // frames timed when --frames is not given
+
+struct BenchOptions {
+    Settings block; // the values written to the settings file
+    int frames;     // frames run and averaged
+    int width;      // window width, screen coordinates
+    int height;     // window height, screen coordinates
+    long seed;      // random seed
+};
+
+const char* const USAGE =
+    "usage: prismfall-bench [--density N] [--render-dist R] [--speed S] [--size-min A]\n"
+    "                       [--size-max B] [--glow G] [--bloom 0|1] [--lenses M,G,R]\n"
+    "                       [--frames N] [--size WxH] [--seed S]\n";
+
+bool parse_float(const char* text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    return end != text && *end == '\0';
+}
+
+bool parse_int(const char* text, long low, long high, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high) return false;
+    out = (int)value;
+    return true;
+}
+
+bool parse_lenses(const char* text, Settings& block) {
+    int m = 0, g = 0, r = 0;
+    char tail = 0;
+    if (std::sscanf(text, "%d,%d,%d%c", &m, &g, &r, &tail) != 3) return false;
+    block.mag_count = m, block.glass_count = g, block.mirror_count = r;
+    return true;
+}
+
+bool parse_size(const char* text, int& width, int& height) {
+    char tail = 0;
+    if (std::sscanf(text, "%dx%d%c", &width, &height, &tail) != 2) return false;
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+// One option and its value; false on an unknown option or a value that does not parse.
+bool apply_option(BenchOptions& o, const char* name, const char* value) {
+    const std::string n = name;
+    Settings& s = o.block;
+    int seed = 0;
+    if (n == "--density") return parse_int(value, 1, 7200, s.density);
+    if (n == "--render-dist") return parse_float(value, s.render_dist);
+    if (n == "--speed") return parse_float(value, s.speed);
+    if (n == "--size-min") return parse_float(value, s.size_min);
+    if (n == "--size-max") return parse_float(value, s.size_max);
+    if (n == "--glow") return parse_float(value, s.glow);
+    if (n == "--bloom") return parse_int(value, 0, 1, s.bloom);
+    if (n == "--lenses") return parse_lenses(value, s);
+    if (n == "--frames") return parse_int(value, 1, 10000000, o.frames);
+    if (n == "--size") return parse_size(value, o.width, o.height);
+    if (n == "--seed" && parse_int(value, 0, 2147483647, seed)) {
+        o.seed = seed;
+        return true;
+    }
+    return false;
+}
+
+bool parse_options(int argc, char** argv, BenchOptions& o) {
+    o.block = DEFAULT_SETTINGS;
+    o.frames = DEFAULT_FRAMES;
+    o.width = APP_WINDOW_WIDTH, o.height = APP_WINDOW_HEIGHT;
+    o.seed = 1;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc || !apply_option(o, argv[i], argv[i + 1])) return false;
+    }
+    apply_settings_limits(o.block);
+    return true;
+}
+
+// A temporary home directory holding the bench's settings file; removed with it.
+struct BenchHome {
+    char path[64] = "/tmp/prismfall-bench-XXXXXX";
+    std::string file;
+    bool made = false;
+    bool make(const Settings& block) {
+        if (!mkdtemp(path)) return false;
+        made = true;
+        file = std::string(path) + "/.prismfall";
+        const Settings kept = settings;
+        settings = block;
+        const bool saved = save_settings_to(file.c_str());
+        settings = kept;
+        return saved && setenv("HOME", path, 1) == 0;
+    }
+    ~BenchHome() {
+        if (!made) return;
+        std::remove(file.c_str());
+        rmdir(path);
+    }
+};
+
+// The start-up prints the application's banner; the bench's own output stays clean.
+int start_up_quietly() {
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, STDOUT_FILENO);
+    const int status = start_up();
+    std::fflush(stdout);
+    if (saved >= 0) dup2(saved, STDOUT_FILENO);
+    if (null_fd >= 0) close(null_fd);
+    if (saved >= 0) close(saved);
+    return status;
+}
+
+struct FrameTotals {
+    double frame_ms, body_pass_ms;
+    double bodies, drawn, batches, verts;
+};
+
+FrameTotals run_frames(int frames) {
+    FrameTotals totals = {};
+    for (int f = 0; f < frames; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!run_frame()) break;
+        totals.frame_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        totals.body_pass_ms += run_figures.body_pass_ms;
+        totals.bodies += active_bodies;
+        totals.drawn += frame_drawn;
+        totals.batches += frame_batches;
+        totals.verts += frame_verts;
+    }
+    return totals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchOptions options;
+    if (!parse_options(argc, argv, options)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    BenchHome home;
+    if (!home.make(options.block)) {
+        std::fputs("prismfall-bench: cannot write a settings file under /tmp\n", stderr);
+        return 1;
+    }
+    screensaver_mode = 0;
+    forced_seed = options.seed;
+    settings.bloom = options.block.bloom;
+    settings.vsync = 0;
+    if (start_up_quietly() != 0) return 1;
+    glfwSetWindowSize(main_window, options.width, options.height);
+    glfwPollEvents();
+
+    const FrameTotals t = run_frames(options.frames);
+    const double n = options.frames;
+    std::printf("catalogue_build_ms %.3f\n", run_figures.catalogue_ms);
+    std::printf("pool_fill_ms %.3f\n", run_figures.pool_fill_ms);
+    std::printf("mean_frame_ms %.3f\n", t.frame_ms / n);
+    std::printf("mean_body_pass_ms %.3f\n", t.body_pass_ms / n);
+    std::printf("bodies %.0f\n", t.bodies / n);
+    std::printf("drawn %.1f\n", t.drawn / n);
+    std::printf("batches %.1f\n", t.batches / n);
+    std::printf("verts_per_frame %.0f\n", t.verts / n);
+    return shut_down();
+}
