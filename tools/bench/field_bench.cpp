@@ -73,14 +73,17 @@ static bool open_context() {
     return true;
 }
 
-// Arguments: bodies, render distance. Glow off: one batch per drawn body.
+// Arguments: bodies, render distance, grid (1) or plain scan (0) for the recycled bodies. Glow
+// off: one batch per drawn body. Full speed, so that bodies recycle every frame.
 static void BM_BodyPass(benchmark::State& state) {
     if (!open_context()) {
         state.SkipWithError("no display for a GL context");
         return;
     }
     field_settings((int)state.range(0), (float)state.range(1));
+    clearance_grid_enabled = state.range(2) != 0;
     settings.glow = 0.0f;
+    settings.speed = 100.0f;
     reset_body_pool();
     srand(BENCH_SEED);
     set_frame_view(BENCH_WIDTH, BENCH_HEIGHT);
@@ -98,11 +101,13 @@ static void BM_BodyPass(benchmark::State& state) {
     }
     state.counters["bodies"] = active_bodies;
     state.counters["drawn"] = frame_drawn;
+    clearance_grid_enabled = true;
 }
 BENCHMARK(BM_BodyPass)
-    ->ArgNames({"bodies", "render_dist"})
-    ->ArgsProduct({{50, 1000, 7200}, {1520}})
-    ->Args({7200, 140})
+    ->ArgNames({"bodies", "render_dist", "grid"})
+    ->ArgsProduct({{50, 1000, 7200}, {1520}, {0, 1}})
+    ->Args({7200, 140, 0})
+    ->Args({7200, 140, 1})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
