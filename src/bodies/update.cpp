@@ -115,14 +115,14 @@ static void move_body(Body& body, int i, const FrameConstants& k, float step) {
 // Brightness, alpha and nearness of a body that will be drawn.
 static void draw_visible_body(const Body& body, float d2, const FrameConstants& k) {
     const float t = std::min(1.0f, std::sqrt(d2) / settings.render_dist);
-    const float near = 1.0f - t;
-    float brightness = NEAR_BRIGHTNESS * near + FAR_BRIGHTNESS;
+    const float nearness = 1.0f - t;
+    float brightness = NEAR_BRIGHTNESS * nearness + FAR_BRIGHTNESS;
     if (k.flicker > GLOW_THRESHOLD)
         brightness *= 1.0f - (float)random_draw() / RANDOM_TOP * FLICKER_DEPTH * k.flicker;
     float alpha = body.fade;
-    if (t > FAR_FADE_START) alpha = alpha * near / (1.0f - FAR_FADE_START);
+    if (t > FAR_FADE_START) alpha = alpha * nearness / (1.0f - FAR_FADE_START);
     alpha = std::max(0.0f, alpha);
-    draw_body(body, brightness, alpha, near);
+    draw_body(body, brightness, alpha, nearness);
 }
 
 static void update_body(int i, const FrameConstants& k, float step) {

@@ -33,5 +33,6 @@ void project_vertices(const ShapeMesh& mesh, float angle, float hue_offset);
 // counts one batch and 2 x edges vertices.
 void draw_mesh(int32_t shape);
 
-// Draws one body (step of the body pass) at brightness, alpha and nearness 0 .. 1.
-void draw_body(const Body& body, float brightness, float alpha, float near);
+// Draws one body (a step of the body pass) at brightness, alpha and nearness 0 .. 1 (1 at the
+// origin, 0 at the render distance).
+void draw_body(const Body& body, float brightness, float alpha, float nearness);

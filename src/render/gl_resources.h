@@ -71,6 +71,7 @@ void capture_frame(int width, int height);
 // One quad over the unit square with the texture rectangle (s0, t0) .. (s1, t1).
 void draw_textured_quad(float s0, float t0, float s1, float t1);
 
-// Makes the bloom chain fit a frame of width x height. False when a level's framebuffer is
-// incomplete: bloom is then off for good and this frame's bloom pass is abandoned.
+// Makes the bloom chain fit a frame of width x height, rebuilding it only when the exact size
+// changed. False when a level's framebuffer is incomplete (bloom is then off for good and this
+// frame's bloom pass is abandoned) or when framebuffers are not available at all.
 bool build_bloom_chain(int width, int height);

@@ -1,0 +1,223 @@
+// The GL resources the renderer shares: the run-time entry points of buffer and framebuffer
+// objects, the per-shape static buffers built once from the finished catalogue, the frame-capture
+// texture and the six-level bloom chain.
+//
+// A kind 1 shape of v vertices and e edges holds a vertex buffer of 12 v bytes (x, y, z float32)
+// and an element buffer of 4 e bytes (two uint16 indices per edge); kind 2 only the element
+// buffer; kind 0 nothing. The capture texture has power-of-two sides not below the frame's; bloom
+// level i is the frame size halved i + 1 times (integer halving, never below 1).
+#include "render/gl_resources.h"
+
+#include <GLFW/glfw3.h>
+#include <cstring>
+
+#include "shapes/animated.h"
+
+GlEntryPoints gl;
+int framebuffers_available;
+int buffers_available;
+GLuint vertex_buffers[MAX_SHAPES];
+GLuint element_buffers[MAX_SHAPES];
+uint8_t buffer_kind[MAX_SHAPES];
+GLuint stream_buffer;
+GLuint capture_texture;
+int capture_width, capture_height;
+BloomChain bloom_chain;
+
+namespace {
+
+// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
+void* glfw_lookup(const char* name) {
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
+
+// One entry point by name as its typed pointer, null when the lookup has none.
+template <typename Proc> Proc look_up(GlProcLookup lookup, const char* name) {
+    return reinterpret_cast<Proc>(lookup(name));
+}
+
+// True when the shape is rewritten every frame: an animated figure or a clock.
+bool shape_is_dynamic(int32_t shape) {
+    for (int32_t i = 0; i < animated_shape_count; ++i)
+        if (animated_shapes[i].shape == shape) return true;
+    for (int32_t clock : clock_shapes)
+        if (clock == shape) return true;
+    return false;
+}
+
+// Higher-dimensional shapes stream their projected vertices whatever else they are.
+uint8_t kind_of_shape(int32_t shape) {
+    if (catalogue.meshes[shape].dims != 3) return BUFFER_KIND_STREAM;
+    return shape_is_dynamic(shape) ? BUFFER_KIND_DYNAMIC : BUFFER_KIND_STATIC;
+}
+
+// The mesh's edges as uint16 index pairs in the bound element buffer.
+void fill_element_buffer(const ShapeMesh& mesh) {
+    static uint16_t indices[MAX_MESH_EDGES][2];
+    for (int32_t e = 0; e < mesh.edge_count; ++e) {
+        indices[e][0] = (uint16_t)mesh.edges[e][0];
+        indices[e][1] = (uint16_t)mesh.edges[e][1];
+    }
+    gl.buffer_data(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)mesh.edge_count * 4, indices,
+                   GL_STATIC_DRAW);
+}
+
+// The first three coordinates of the mesh's vertices in the bound vertex buffer.
+void fill_vertex_buffer(const ShapeMesh& mesh) {
+    static float points[MAX_MESH_VERTICES][3];
+    for (int32_t v = 0; v < mesh.vertex_count; ++v)
+        for (int k = 0; k < 3; ++k)
+            points[v][k] = mesh.vertices[v][k];
+    gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12, points, GL_STATIC_DRAW);
+}
+
+// Buffers for one shape by its kind; kind 0 shapes get none.
+void build_shape_buffers(int32_t shape) {
+    const uint8_t kind = kind_of_shape(shape);
+    buffer_kind[shape] = kind;
+    if (kind == BUFFER_KIND_DYNAMIC) return;
+    const ShapeMesh& mesh = catalogue.meshes[shape];
+    gl.gen_buffers(1, &element_buffers[shape]);
+    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[shape]);
+    fill_element_buffer(mesh);
+    if (kind != BUFFER_KIND_STATIC) return;
+    gl.gen_buffers(1, &vertex_buffers[shape]);
+    gl.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[shape]);
+    fill_vertex_buffer(mesh);
+}
+
+// Defines the bound texture's image (RGB, 8 bits, no data) and its linear, clamped sampling.
+void define_texture(int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The smallest power of two not below side.
+int power_of_two_above(int side) {
+    int result = 1;
+    while (result < side)
+        result <<= 1;
+    return result;
+}
+
+int half_side(int side) {
+    return side > 1 ? side >> 1 : 1;
+}
+
+} // namespace
+
+void reset_gl_resources() {
+    gl = {};
+    framebuffers_available = 0;
+    buffers_available = 0;
+    memset(vertex_buffers, 0, sizeof vertex_buffers);
+    memset(element_buffers, 0, sizeof element_buffers);
+    memset(buffer_kind, 0, sizeof buffer_kind);
+    stream_buffer = 0;
+    capture_texture = 0;
+    capture_width = capture_height = 0;
+    bloom_chain = {};
+}
+
+void init_gl_resources() {
+    init_gl_resources_using(glfw_lookup);
+}
+
+void init_gl_resources_using(GlProcLookup lookup) {
+    gl.gen_framebuffers = look_up<PFNGLGENFRAMEBUFFERSPROC>(lookup, "glGenFramebuffers");
+    gl.bind_framebuffer = look_up<PFNGLBINDFRAMEBUFFERPROC>(lookup, "glBindFramebuffer");
+    gl.framebuffer_texture_2d =
+        look_up<PFNGLFRAMEBUFFERTEXTURE2DPROC>(lookup, "glFramebufferTexture2D");
+    gl.delete_framebuffers = look_up<PFNGLDELETEFRAMEBUFFERSPROC>(lookup, "glDeleteFramebuffers");
+    gl.check_framebuffer_status =
+        look_up<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(lookup, "glCheckFramebufferStatus");
+    // The completeness test is optional: without it the chain is trusted as built.
+    if (gl.gen_framebuffers && gl.bind_framebuffer && gl.framebuffer_texture_2d &&
+        gl.delete_framebuffers)
+        framebuffers_available = 1;
+
+    gl.gen_buffers = look_up<PFNGLGENBUFFERSPROC>(lookup, "glGenBuffers");
+    gl.bind_buffer = look_up<PFNGLBINDBUFFERPROC>(lookup, "glBindBuffer");
+    gl.buffer_data = look_up<PFNGLBUFFERDATAPROC>(lookup, "glBufferData");
+    if (!gl.gen_buffers || !gl.bind_buffer || !gl.buffer_data) return;
+
+    // The per-shape arrays are static: start every shape of the catalogue from zero.
+    const int32_t count = catalogue.shape_count;
+    memset(vertex_buffers, 0, sizeof vertex_buffers);
+    memset(element_buffers, 0, sizeof element_buffers);
+    memset(buffer_kind, 0, sizeof buffer_kind);
+    gl.gen_buffers(1, &stream_buffer);
+    for (int32_t shape = 0; shape < count; ++shape)
+        build_shape_buffers(shape);
+    gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    buffers_available = 1;
+}
+
+void capture_frame(int width, int height) {
+    const int texture_width = power_of_two_above(width);
+    const int texture_height = power_of_two_above(height);
+    if (capture_texture == 0) glGenTextures(1, &capture_texture);
+    // Redefine only when the power-of-two size changes; a small resize reuses the image.
+    if (texture_width != capture_width || texture_height != capture_height) {
+        glBindTexture(GL_TEXTURE_2D, capture_texture);
+        define_texture(texture_width, texture_height);
+        capture_width = texture_width;
+        capture_height = texture_height;
+    }
+    glBindTexture(GL_TEXTURE_2D, capture_texture);
+    glReadBuffer(GL_BACK);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+}
+
+void draw_textured_quad(float s0, float t0, float s1, float t1) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(s0, t0);
+    glVertex2f(0.0f, 0.0f);
+    glTexCoord2f(s1, t0);
+    glVertex2f(1.0f, 0.0f);
+    glTexCoord2f(s1, t1);
+    glVertex2f(1.0f, 1.0f);
+    glTexCoord2f(s0, t1);
+    glVertex2f(0.0f, 1.0f);
+    glEnd();
+}
+
+bool build_bloom_chain(int width, int height) {
+    if (!framebuffers_available) return false;
+    BloomChain& chain = bloom_chain;
+    if (width == chain.built_width && height == chain.built_height && chain.framebuffers[0] != 0)
+        return true;
+    if (chain.framebuffers[0] != 0) {
+        gl.delete_framebuffers(BLOOM_LEVELS, chain.framebuffers);
+        glDeleteTextures(BLOOM_LEVELS, chain.textures);
+    }
+    gl.gen_framebuffers(BLOOM_LEVELS, chain.framebuffers);
+    glGenTextures(BLOOM_LEVELS, chain.textures);
+    int level_width = width, level_height = height;
+    for (int i = 0; i < BLOOM_LEVELS; ++i) {
+        level_width = half_side(level_width);
+        level_height = half_side(level_height);
+        chain.widths[i] = level_width;
+        chain.heights[i] = level_height;
+        glBindTexture(GL_TEXTURE_2D, chain.textures[i]);
+        define_texture(level_width, level_height);
+        gl.bind_framebuffer(GL_FRAMEBUFFER, chain.framebuffers[i]);
+        gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                  chain.textures[i], 0);
+        if (gl.check_framebuffer_status &&
+            gl.check_framebuffer_status(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // An incomplete level means this context cannot bloom at all: give it up for good.
+            gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+            framebuffers_available = 0;
+            return false;
+        }
+    }
+    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    chain.built_width = width;
+    chain.built_height = height;
+    return true;
+}

@@ -1,0 +1,108 @@
+// What the GL tests of the renderer share: a hidden window with a current context (no
+// multisampling, so images compare pixel for pixel), the catalogue built once per program, the
+// body view (60-degree perspective, identity modelview) with the fixed blending and line state,
+// back-buffer read-back, and entry-point lookups that hide or wrap chosen names.
+#pragma once
+
+#include <GLFW/glfw3.h>
+#include <GL/glu.h>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "render/gl_resources.h"
+#include "settings/settings.h"
+#include "shapes/catalogue.h"
+#include "support/test_support.h"
+
+inline constexpr int VIEW_WIDTH = 1100; // window and framebuffer, pixels
+inline constexpr int VIEW_HEIGHT = 760; // window and framebuffer, pixels
+
+// One RGB image read back from the framebuffer, rows bottom first.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[3 * ((size_t)y * width + x)]; }
+    int lit_pixels() const {
+        int count = 0;
+        for (size_t i = 0; i < rgb.size(); i += 3)
+            if (rgb[i] | rgb[i + 1] | rgb[i + 2]) ++count;
+        return count;
+    }
+};
+
+inline Image read_back_buffer(int width = VIEW_WIDTH, int height = VIEW_HEIGHT) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgb.resize((size_t)width * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+    return image;
+}
+
+// Names the hiding lookup answers with null; every other name goes to GLFW.
+inline std::vector<std::string> hidden_entry_points;
+
+inline void* hiding_lookup(const char* name) {
+    for (const std::string& hidden : hidden_entry_points)
+        if (hidden == name) return nullptr;
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
+
+// A hidden window per test with fresh GL resources, frame counters and settings.
+class RenderGlTest : public ::testing::Test {
+  protected:
+    GLFWwindow* window = nullptr;
+
+    static void SetUpTestSuite() {
+        static bool built = false;
+        if (!built) build_catalogue();
+        built = true;
+    }
+
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display";
+        ASSERT_TRUE(glfwInit());
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        window = glfwCreateWindow(VIEW_WIDTH, VIEW_HEIGHT, "render test", nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        glfwMakeContextCurrent(window);
+        reset_gl_resources();
+        hidden_entry_points.clear();
+        settings = DEFAULT_SETTINGS;
+        frame_batches = 0;
+        frame_verts = 0;
+    }
+
+    void TearDown() override {
+        reset_gl_resources();
+        hidden_entry_points.clear();
+        settings = DEFAULT_SETTINGS;
+        if (window) glfwDestroyWindow(window);
+        window = nullptr;
+        glfwTerminate();
+    }
+
+    // The frame as the main loop leaves it for the body pass, with a plain camera and black.
+    static void set_body_view() {
+        glViewport(0, 0, VIEW_WIDTH, VIEW_HEIGHT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(60.0, (double)VIEW_WIDTH / VIEW_HEIGHT, 0.5, 220.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        glDisable(GL_TEXTURE_2D);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+};

@@ -1,0 +1,360 @@
+// The GL resources on a real context: buffer kinds and contents per shape, the fallbacks when
+// entry points are missing, the capture texture's sizes and placement, the textured quad, and
+// the bloom chain's sizes, reuse, rebuild and permanent failure.
+#include "gl_fixture.h"
+
+#include "render/gl_resources.h"
+#include "shapes/animated.h"
+#include "shapes/mesh.h"
+
+#include <GL/glext.h>
+#include <GLFW/glfw3.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// Counts framebuffer generation and deletion, and can make every completeness test report
+// status_override instead of the real answer.
+struct FramebufferSpy {
+    PFNGLGENFRAMEBUFFERSPROC gen;
+    PFNGLDELETEFRAMEBUFFERSPROC remove;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC check;
+    int gen_calls, delete_calls;
+    GLenum status_override; // 0: report the real status
+};
+FramebufferSpy spy;
+
+void APIENTRY spy_gen_framebuffers(GLsizei n, GLuint* names) {
+    ++spy.gen_calls;
+    spy.gen(n, names);
+}
+void APIENTRY spy_delete_framebuffers(GLsizei n, const GLuint* names) {
+    ++spy.delete_calls;
+    spy.remove(n, names);
+}
+GLenum APIENTRY spy_check_framebuffer_status(GLenum target) {
+    const GLenum status = spy.check(target);
+    return spy.status_override ? spy.status_override : status;
+}
+
+void* spying_lookup(const char* name) {
+    void* real = reinterpret_cast<void*>(glfwGetProcAddress(name));
+    if (!strcmp(name, "glGenFramebuffers")) {
+        spy.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(real);
+        return reinterpret_cast<void*>(spy_gen_framebuffers);
+    }
+    if (!strcmp(name, "glDeleteFramebuffers")) {
+        spy.remove = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(real);
+        return reinterpret_cast<void*>(spy_delete_framebuffers);
+    }
+    if (!strcmp(name, "glCheckFramebufferStatus")) {
+        spy.check = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(real);
+        return reinterpret_cast<void*>(spy_check_framebuffer_status);
+    }
+    return real;
+}
+
+int texture_level_size(GLuint texture, GLenum which) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, which, &value);
+    return value;
+}
+
+GLint integer_state(GLenum which) {
+    GLint value = 0;
+    glGetIntegerv(which, &value);
+    return value;
+}
+
+// The first catalogue shape of the given dims, -1 if none.
+int32_t first_shape_of_dims(int dims) {
+    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape)
+        if (catalogue.meshes[shape].dims == dims) return shape;
+    return -1;
+}
+
+// Reads back the whole of a buffer object bound to target.
+template <typename T> std::vector<T> buffer_contents(GLenum target, GLuint buffer) {
+    auto get_sub_data =
+        reinterpret_cast<PFNGLGETBUFFERSUBDATAPROC>(glfwGetProcAddress("glGetBufferSubData"));
+    auto get_parameter = reinterpret_cast<PFNGLGETBUFFERPARAMETERIVPROC>(
+        glfwGetProcAddress("glGetBufferParameteriv"));
+    gl.bind_buffer(target, buffer);
+    GLint size = 0;
+    get_parameter(target, GL_BUFFER_SIZE, &size);
+    std::vector<T> contents(size / sizeof(T));
+    get_sub_data(target, 0, size, contents.data());
+    gl.bind_buffer(target, 0);
+    EXPECT_EQ(size % sizeof(T), 0u);
+    return contents;
+}
+
+} // namespace
+
+class RenderResources : public RenderGlTest {};
+
+TEST_F(RenderResources, KindsFollowTheShape) {
+    init_gl_resources();
+    ASSERT_EQ(buffers_available, 1);
+    EXPECT_EQ(framebuffers_available, 1);
+    EXPECT_NE(stream_buffer, 0u);
+    const int32_t polytope = first_shape_of_dims(4);
+    ASSERT_GE(polytope, 0);
+    ASSERT_GT(animated_shape_count, 0);
+    ASSERT_GE(clock_shapes[0], 0);
+
+    struct KindCase {
+        const char* what;
+        int32_t shape;
+        uint8_t kind;
+        bool vertices, elements; // which buffers the shape owns
+    };
+    const KindCase cases[] = {
+        {"tetrahedron", 0, BUFFER_KIND_STATIC, true, true},
+        {"prism", prism_shape, BUFFER_KIND_STATIC, true, true},
+        {"first animated", animated_shapes[0].shape, BUFFER_KIND_DYNAMIC, false, false},
+        {"last animated", animated_shapes[animated_shape_count - 1].shape, BUFFER_KIND_DYNAMIC,
+         false, false},
+        {"clock 0", clock_shapes[0], BUFFER_KIND_DYNAMIC, false, false},
+        {"clock 3", clock_shapes[3], BUFFER_KIND_DYNAMIC, false, false},
+        {"4-D polytope", polytope, BUFFER_KIND_STREAM, false, true},
+    };
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(buffer_kind[c.shape], c.kind) << c.what;
+        EXPECT_EQ(vertex_buffers[c.shape] != 0, c.vertices) << c.what;
+        EXPECT_EQ(element_buffers[c.shape] != 0, c.elements) << c.what;
+    }
+    EXPECT_EQ(integer_state(GL_ARRAY_BUFFER_BINDING), 0);
+    EXPECT_EQ(integer_state(GL_ELEMENT_ARRAY_BUFFER_BINDING), 0);
+}
+
+TEST_F(RenderResources, BuffersHoldTheMeshAsFloatTriplesAndIndexPairs) {
+    init_gl_resources();
+    ASSERT_EQ(buffers_available, 1);
+    const int32_t solid = 4; // the dodecahedron: 20 vertices, 30 edges
+    const ShapeMesh& mesh = catalogue.meshes[solid];
+    const std::vector<float> points =
+        buffer_contents<float>(GL_ARRAY_BUFFER, vertex_buffers[solid]);
+    ASSERT_EQ(points.size(), (size_t)mesh.vertex_count * 3);
+    for (int v = 0; v < mesh.vertex_count; ++v)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(points[3 * v + k], mesh.vertices[v][k]) << "vertex " << v;
+
+    for (int32_t shape : {solid, first_shape_of_dims(4)}) {
+        const ShapeMesh& indexed = catalogue.meshes[shape];
+        const std::vector<uint16_t> indices =
+            buffer_contents<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, element_buffers[shape]);
+        ASSERT_EQ(indices.size(), (size_t)indexed.edge_count * 2) << "shape " << shape;
+        for (int e = 0; e < indexed.edge_count; ++e) {
+            EXPECT_EQ(indices[2 * e], indexed.edges[e][0]) << "edge " << e;
+            EXPECT_EQ(indices[2 * e + 1], indexed.edges[e][1]) << "edge " << e;
+        }
+    }
+}
+
+TEST_F(RenderResources, MissingEntryPointsDisableOnlyTheirFacility) {
+    struct FallbackCase {
+        std::vector<std::string> hidden;
+        int framebuffers, buffers;
+    };
+    const FallbackCase cases[] = {
+        {{}, 1, 1},
+        {{"glGenBuffers"}, 1, 0},
+        {{"glBufferData"}, 1, 0},
+        {{"glGenFramebuffers", "glBindFramebuffer", "glFramebufferTexture2D",
+          "glDeleteFramebuffers"},
+         0,
+         1},
+        {{"glDeleteFramebuffers"}, 0, 1},
+        {{"glCheckFramebufferStatus"}, 1, 1}, // the completeness test is optional
+    };
+    for (const FallbackCase& c : cases) {
+        reset_gl_resources();
+        hidden_entry_points = c.hidden;
+        init_gl_resources_using(hiding_lookup);
+        const std::string what = c.hidden.empty() ? "nothing hidden" : c.hidden[0];
+        EXPECT_EQ(framebuffers_available, c.framebuffers) << what;
+        EXPECT_EQ(buffers_available, c.buffers) << what;
+        if (c.buffers) continue;
+        EXPECT_EQ(stream_buffer, 0u) << what;
+        EXPECT_EQ(element_buffers[0], 0u) << what;
+        EXPECT_EQ(buffer_kind[first_shape_of_dims(4)], BUFFER_KIND_DYNAMIC) << what;
+    }
+}
+
+TEST_F(RenderResources, ResetForgetsEverything) {
+    init_gl_resources();
+    capture_frame(64, 64);
+    ASSERT_TRUE(build_bloom_chain(64, 64));
+    reset_gl_resources();
+    EXPECT_EQ(framebuffers_available, 0);
+    EXPECT_EQ(buffers_available, 0);
+    EXPECT_EQ(gl.gen_buffers, nullptr);
+    EXPECT_EQ(gl.check_framebuffer_status, nullptr);
+    EXPECT_EQ(stream_buffer, 0u);
+    EXPECT_EQ(capture_texture, 0u);
+    EXPECT_EQ(capture_width + capture_height, 0);
+    EXPECT_EQ(bloom_chain.framebuffers[0], 0u);
+    EXPECT_EQ(bloom_chain.built_width, 0);
+    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape) {
+        ASSERT_EQ(buffer_kind[shape], 0) << shape;
+        ASSERT_EQ(vertex_buffers[shape] | element_buffers[shape], 0u) << shape;
+    }
+}
+
+class RenderCapture : public RenderGlTest {};
+
+TEST_F(RenderCapture, TextureSidesArePowersOfTwo) {
+    struct SizeCase {
+        int width, height, texture_width, texture_height;
+    };
+    const SizeCase cases[] = {
+        {1100, 760, 2048, 1024},
+        {1101, 760, 2048, 1024}, // a small resize keeps the texture size
+        {1024, 768, 1024, 1024}, // a power-of-two side stays as it is
+        {1, 1, 1, 1},
+    };
+    GLuint first_name = 0;
+    for (const SizeCase& c : cases) {
+        capture_frame(c.width, c.height);
+        if (!first_name) first_name = capture_texture;
+        EXPECT_EQ(capture_texture, first_name) << "one texture for every size";
+        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)capture_texture);
+        EXPECT_EQ(capture_width, c.texture_width) << c.width;
+        EXPECT_EQ(capture_height, c.texture_height) << c.height;
+        EXPECT_EQ(texture_level_size(capture_texture, GL_TEXTURE_WIDTH), c.texture_width);
+        EXPECT_EQ(texture_level_size(capture_texture, GL_TEXTURE_HEIGHT), c.texture_height);
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+TEST_F(RenderCapture, FrameLandsInTheLowerLeftAndTheQuadShowsItAgain) {
+    // Two coloured blocks at known pixels, away from the centre so a flip would move them.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(100, 50, 40, 30);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(900, 600, 50, 20);
+    glClearColor(0.0f, 1.0f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const Image original = read_back_buffer();
+
+    capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
+    std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    for (auto [x, y] : {std::pair{110, 60}, std::pair{920, 610}, std::pair{500, 400}})
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(texels[3 * ((size_t)y * capture_width + x) + k], original.at(x, y)[k])
+                << x << "," << y;
+
+    // The quad over the unit square with the frame's share of the texture restores the frame.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(0, 0, VIEW_WIDTH, VIEW_HEIGHT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0.0, 1.0, 0.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    draw_textured_quad(0.0f, 0.0f, (float)VIEW_WIDTH / capture_width,
+                       (float)VIEW_HEIGHT / capture_height);
+    glDisable(GL_TEXTURE_2D);
+    const Image shown = read_back_buffer();
+    int differing = 0;
+    for (size_t i = 0; i < shown.rgb.size(); ++i)
+        if (std::abs(shown.rgb[i] - original.rgb[i]) > 2) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+class RenderBloom : public RenderGlTest {
+  protected:
+    void SetUp() override {
+        RenderGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        spy = {};
+        init_gl_resources_using(spying_lookup);
+        ASSERT_EQ(framebuffers_available, 1);
+    }
+};
+
+TEST_F(RenderBloom, LevelsHalveDownToOnePixel) {
+    struct ChainCase {
+        int width, height;
+        int widths[BLOOM_LEVELS], heights[BLOOM_LEVELS];
+    };
+    const ChainCase cases[] = {
+        {1100, 760, {550, 275, 137, 68, 34, 17}, {380, 190, 95, 47, 23, 11}},
+        {1, 1, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},
+        {40, 3, {20, 10, 5, 2, 1, 1}, {1, 1, 1, 1, 1, 1}},
+    };
+    for (const ChainCase& c : cases) {
+        ASSERT_TRUE(build_bloom_chain(c.width, c.height)) << c.width;
+        EXPECT_EQ(bloom_chain.built_width, c.width);
+        EXPECT_EQ(bloom_chain.built_height, c.height);
+        for (int i = 0; i < BLOOM_LEVELS; ++i) {
+            EXPECT_EQ(bloom_chain.widths[i], c.widths[i]) << c.width << " level " << i;
+            EXPECT_EQ(bloom_chain.heights[i], c.heights[i]) << c.width << " level " << i;
+            const GLuint texture = bloom_chain.textures[i];
+            EXPECT_EQ(texture_level_size(texture, GL_TEXTURE_WIDTH), c.widths[i]);
+            EXPECT_EQ(texture_level_size(texture, GL_TEXTURE_HEIGHT), c.heights[i]);
+            // Each level renders into its own texture.
+            gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.framebuffers[i]);
+            EXPECT_EQ(spy.check(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+        }
+        gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+TEST_F(RenderBloom, SameSizeReusesAndAnyResizeRebuilds) {
+    ASSERT_TRUE(build_bloom_chain(1100, 760));
+    EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
+    EXPECT_EQ(spy.gen_calls, 1);
+    EXPECT_EQ(spy.delete_calls, 0);
+
+    ASSERT_TRUE(build_bloom_chain(1100, 760));
+    EXPECT_EQ(spy.gen_calls, 1) << "same size: the chain is reused";
+
+    // 1101 gives the same level sizes, but the chain follows the exact frame size.
+    ASSERT_TRUE(build_bloom_chain(1101, 760));
+    EXPECT_EQ(spy.gen_calls, 2);
+    EXPECT_EQ(spy.delete_calls, 1);
+    EXPECT_EQ(bloom_chain.built_width, 1101);
+    EXPECT_EQ(bloom_chain.widths[0], 550);
+}
+
+TEST_F(RenderBloom, AnIncompleteLevelDisablesBloomForGood) {
+    spy.status_override = GL_FRAMEBUFFER_UNSUPPORTED;
+    EXPECT_FALSE(build_bloom_chain(1100, 760));
+    EXPECT_EQ(framebuffers_available, 0);
+    EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
+    EXPECT_EQ(bloom_chain.built_width, 0);
+
+    spy.status_override = 0; // even once the framebuffers would be fine
+    const int generated = spy.gen_calls;
+    EXPECT_FALSE(build_bloom_chain(1100, 760));
+    EXPECT_FALSE(build_bloom_chain(800, 600));
+    EXPECT_EQ(spy.gen_calls, generated) << "never rebuilt";
+    EXPECT_EQ(framebuffers_available, 0);
+}
+
+TEST_F(RenderBloom, RunsWithoutTheCompletenessTest) {
+    reset_gl_resources();
+    hidden_entry_points = {"glCheckFramebufferStatus"};
+    init_gl_resources_using(hiding_lookup);
+    ASSERT_EQ(framebuffers_available, 1);
+    EXPECT_TRUE(build_bloom_chain(1100, 760));
+    EXPECT_EQ(framebuffers_available, 1);
+    EXPECT_EQ(bloom_chain.built_width, 1100);
+    EXPECT_NE(bloom_chain.framebuffers[BLOOM_LEVELS - 1], 0u);
+}
