@@ -101,7 +101,51 @@ void draw_ace_of_hearts(OutlineSketch* sketch) {
     draw_playing_card(sketch, CARD_ACE);
 }
 
-// Slot machine (339-340). Guide: segments, polygons, polylines; 32 / 30.
+constexpr int REELS = 3;                    // reels behind the slot machine's window
+constexpr double REEL_WINDOW_HALF_W = 0.54; // half the window's width, sketch units
+constexpr double REEL_WINDOW_HALF_H = 0.26; // half the window's height, sketch units
+constexpr double REEL_WINDOW_Y = 0.12;      // height of the window's centre
+constexpr double SEVEN_HALF_W = 0.08;       // half the width of a seven on a reel
+constexpr double SEVEN_HALF_H = 0.14;       // half the height of a seven
+constexpr double LEVER_KNOB_RADIUS = 0.11;  // radius of the lever's ball, sketch units
+constexpr int LEVER_KNOB_SIDES = 8;         // sides of the lever's ball
+
+// Slot machine (339-340). Cabinet with a sign, a window of three reels each showing a seven, the
+// coin tray, and the pull lever with its ball at the side.
 void draw_slot_machine(OutlineSketch* sketch) {
-    draw_placeholder(sketch);
+    // clang-format off
+    static constexpr SketchPoint CABINET[] = {
+        {-0.68, -0.95}, {0.68, -0.95},             // base
+        {0.68, 0.62}, {0.52, 0.82}, {-0.52, 0.82}, // sloping top
+        {-0.68, 0.62},                             // left side, down to the base
+    };
+    static constexpr SketchPoint SIGN[] = {
+        {-0.42, 0.52}, {0.42, 0.52}, {0.42, 0.7}, {-0.42, 0.7}, // sign above the window
+    };
+    static constexpr SketchPoint TRAY[] = {
+        {-0.4, -0.8}, {0.4, -0.8}, {0.45, -0.58}, {-0.45, -0.58}, // coin tray
+    };
+    static constexpr SketchPoint LEVER[] = {
+        {0.68, -0.15}, {0.86, -0.15}, {0.86, 0.52}, // arm out of the side, up to the ball
+    };
+    // clang-format on
+    sketch_polyline(sketch, CABINET, sizeof CABINET / sizeof CABINET[0], 1);
+    sketch_polyline(sketch, SIGN, 4, 1);
+    const double w = REEL_WINDOW_HALF_W, h = REEL_WINDOW_HALF_H, y = REEL_WINDOW_Y;
+    const SketchPoint window[4] = {{-w, y - h}, {w, y - h}, {w, y + h}, {-w, y + h}};
+    sketch_polyline(sketch, window, 4, 1);
+    const double reel = 2.0 * w / REELS; // width of one reel
+    for (int k = 1; k < REELS; ++k)
+        sketch_segment(sketch, -w + k * reel, y - h, -w + k * reel, y + h);
+    for (int k = 0; k < REELS; ++k) {
+        const double x = -w + (k + 0.5) * reel;
+        const SketchPoint seven[3] = {{x - SEVEN_HALF_W, y + SEVEN_HALF_H},
+                                      {x + SEVEN_HALF_W, y + SEVEN_HALF_H},
+                                      {x - SEVEN_HALF_W / 2.0, y - SEVEN_HALF_H}};
+        sketch_polyline(sketch, seven, 3, 0);
+    }
+    sketch_polyline(sketch, TRAY, 4, 1);
+    sketch_polyline(sketch, LEVER, 3, 0);
+    const SketchPoint& top = LEVER[2]; // the ball sits on the lever's upper end
+    sketch_polygon(sketch, top.x, top.y + LEVER_KNOB_RADIUS, LEVER_KNOB_RADIUS, LEVER_KNOB_SIDES);
 }

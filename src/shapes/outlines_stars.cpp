@@ -1,5 +1,6 @@
-// Outline drawings: stars and rays. Each member appends its picture to an empty sketch;
-// the guide after each subject gives the means it is drawn with and its size as points / edges.
+// Outline drawings: stars and rays. Each member appends its picture to an empty sketch: stars
+// (2n points, 2n edges), rays from one shared centre point (one edge per ray), the ray ends
+// drawn as small rings the ray runs into, an arch band closed round both its arcs, and a blob.
 #include "shapes/outlines.h"
 
 #include <cmath>
@@ -21,9 +22,29 @@ void draw_eight_pointed_star(OutlineSketch* sketch) {
     sketch_star(sketch, EIGHT_STAR_TIPS, EIGHT_STAR_SHORT_TIP, EIGHT_STAR_INNER);
 }
 
-// Twelve rays with ring tips (47-48). Guide: polygons, computed points; 43 / 42.
+constexpr int RING_RAYS = 12;            // rays round the centre
+constexpr double RING_RAY_LENGTH = 0.85; // centre to the near point of a ring tip, sketch units
+constexpr double RING_TIP_RADIUS = 0.15; // radius of a ring tip, sketch units
+constexpr int RING_TIP_SIDES = 5;        // sides of a ring tip
+
+// Twelve rays with ring tips (47-48). Centre point, twelve rays, each ending on a pentagon ring.
 void draw_twelve_rays_with_ring_tips(OutlineSketch* sketch) {
-    draw_placeholder(sketch);
+    const int centre = sketch_add_vertex(sketch, 0.0, 0.0);
+    const double ring_distance = RING_RAY_LENGTH + RING_TIP_RADIUS; // centre to a ring's centre
+    for (int k = 0; k < RING_RAYS; ++k) {
+        const double theta = k * 360.0 / RING_RAYS * DEGREE;
+        const double cx = ring_distance * std::cos(theta);
+        const double cy = ring_distance * std::sin(theta);
+        // The ring's first corner faces the centre, so the ray ends on it.
+        SketchPoint ring[RING_TIP_SIDES];
+        for (int i = 0; i < RING_TIP_SIDES; ++i) {
+            const double phi = theta + (180.0 + i * 360.0 / RING_TIP_SIDES) * DEGREE;
+            ring[i] = {cx + RING_TIP_RADIUS * std::cos(phi), cy + RING_TIP_RADIUS * std::sin(phi)};
+        }
+        const int near_corner = sketch->vertex_count;
+        sketch_polyline(sketch, ring, RING_TIP_SIDES, 1);
+        sketch_add_edge(sketch, centre, near_corner);
+    }
 }
 
 constexpr int STARBURST_RAYS = 20;           // rays of the starburst, long and short by turns
@@ -69,9 +90,21 @@ void draw_compass_star(OutlineSketch* sketch) {
     sketch_polyline(sketch, diagonal, 2 * COMPASS_TIPS, 1);
 }
 
-// Arch band (53-54). Guide: computed points; 18 / 18.
+constexpr int ARCH_STEPS = 10;          // strokes along each of the band's two arcs
+constexpr double ARCH_OUTER = 1.0;      // outer radius of the band, sketch units
+constexpr double ARCH_INNER = 0.6;      // inner radius of the band, sketch units
+constexpr double ARCH_CENTRE_Y = -0.45; // height of the arcs' common centre, sketch units
+
+// Arch band (53-54). Half ring: outer arc left to right over the top, inner arc back, closed.
 void draw_arch_band(OutlineSketch* sketch) {
-    draw_placeholder(sketch);
+    SketchPoint band[2 * (ARCH_STEPS + 1)];
+    for (int i = 0; i <= ARCH_STEPS; ++i) {
+        const double theta = i * 180.0 / ARCH_STEPS * DEGREE;
+        band[i] = {ARCH_OUTER * std::cos(theta), ARCH_CENTRE_Y + ARCH_OUTER * std::sin(theta)};
+        band[2 * ARCH_STEPS + 1 - i] = {ARCH_INNER * std::cos(theta),
+                                        ARCH_CENTRE_Y + ARCH_INNER * std::sin(theta)};
+    }
+    sketch_polyline(sketch, band, 2 * (ARCH_STEPS + 1), 1);
 }
 
 constexpr int BLOB_POINTS = 18;           // points round the wavy blob
