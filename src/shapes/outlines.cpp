@@ -4,15 +4,6 @@
 
 #include <cmath>
 
-constexpr double PLACEHOLDER_HALF_EDGE = 0.8; // half the stand-in square's edge, sketch units
-
-// A closed square: 4 points, 4 edges.
-void draw_placeholder(OutlineSketch* sketch) {
-    constexpr double h = PLACEHOLDER_HALF_EDGE;
-    constexpr SketchPoint corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-    sketch_polyline(sketch, corners, 4, 1);
-}
-
 constexpr int MAX_HEART_POINTS = 64;       // most points of one heart curve
 constexpr double HEART_X_AMPLITUDE = 16.0; // x of the curve is 16 sin^3 t ...
 constexpr double HEART_X_DIVISOR = 17.0;   // ... over 17

@@ -15,9 +15,6 @@
 
 inline constexpr double DEGREE = std::numbers::pi / 180.0; // one degree, radians
 
-// The stand-in picture (a square) of a subject whose drawing is still to be made.
-void draw_placeholder(OutlineSketch* sketch);
-
 // The classic heart curve as a closed outline of points (the last on the first): at scale 1 it
 // spans x -16/17 .. 16/17 and y about -1 .. 0.8, and drop lowers it.
 void draw_heart_curve(OutlineSketch* sketch, int points, double scale, double drop);

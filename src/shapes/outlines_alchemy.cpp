@@ -1,14 +1,10 @@
 // Outline drawings: alchemical signs and the arrow. Each member appends its picture to an empty
 // sketch: circles are regular polygons, crosses and bars single strokes, the eye's rays and the
 // pentagram computed around their centres. Every member keeps to 64 points.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
-
-// The point at distance r in the direction angle (degrees) from (cx, cy).
-static SketchPoint polar(double cx, double cy, double r, double angle) {
-    return {cx + r * std::cos(angle * DEGREE), cy + r * std::sin(angle * DEGREE)};
-}
 
 // An upright cross: the stem from top to bottom and the bar across it at bar_y.
 static void draw_cross_below(OutlineSketch* sketch, double top, double bottom, double bar_y,

@@ -3,44 +3,12 @@
 // axis, gives 2n - k points and as many edges) with strokes and small polygons for seams, eye
 // sockets and teeth; the crossed bones are one closed outline each, turned about their crossing.
 // The comment over each member names what its picture is made of.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-
-namespace {
-
-// A circle drawn as a regular polygon.
-struct Circle {
-    double cx, cy; // centre, sketch units
-    double r;      // radius, sketch units
-    int sides;     // corners of the polygon
-};
-
-// A straight stroke between two points.
-struct Stroke {
-    SketchPoint from, to;
-};
-
-} // namespace
-
-// Draws every circle of the table.
-template <int N> static void draw_circles(OutlineSketch* sketch, const Circle (&circles)[N]) {
-    for (const Circle& c : circles)
-        sketch_polygon(sketch, c.cx, c.cy, c.r, c.sides);
-}
-
-// Draws every stroke of the table.
-template <int N> static void draw_strokes(OutlineSketch* sketch, const Stroke (&strokes)[N]) {
-    for (const Stroke& s : strokes)
-        sketch_segment(sketch, s.from.x, s.from.y, s.to.x, s.to.y);
-}
-
-// Draws the mirrored outline whose right half is the table.
-template <int N> static void draw_mirrored(OutlineSketch* sketch, const SketchPoint (&half)[N]) {
-    sketch_mirrored_outline(sketch, half, N);
-}
 
 static constexpr SketchPoint TROUSERS_HALF[] = {
     {0.0, 1.0},   // middle of the waist

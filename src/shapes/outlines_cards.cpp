@@ -74,29 +74,29 @@ constexpr SketchPoint DIE_PIPS[5] = {
 constexpr double DIE_PIP_RADIUS = 0.13; // radius of a pip, sketch units
 constexpr int DIE_PIP_SIDES = 6;        // sides of a pip
 
-// Die showing five (327-328, 384). Guide: polylines, computed points; 34 / 34.
+// Die showing five (327-328, 384). Face and five six-sided pips.
 void draw_die_five(OutlineSketch* sketch) {
     sketch_polyline(sketch, DIE_FACE, 4, 1);
     for (const SketchPoint& pip : DIE_PIPS)
         sketch_polygon(sketch, pip.x, pip.y, DIE_PIP_RADIUS, DIE_PIP_SIDES);
 }
 
-// King of hearts card (329-330). Guide: segments, polylines, computed points; 25 / 22.
+// King of hearts card (329-330). Card frame, heart and the letter K.
 void draw_king_of_hearts(OutlineSketch* sketch) {
     draw_playing_card(sketch, CARD_KING);
 }
 
-// Queen of hearts card (331-332). Guide: segments, polygons, polylines, computed points; 29 / 28.
+// Queen of hearts card (331-332). Card frame, heart and the letter Q.
 void draw_queen_of_hearts(OutlineSketch* sketch) {
     draw_playing_card(sketch, CARD_QUEEN);
 }
 
-// Jack of hearts card (333-334). Guide: arcs, segments, polylines, computed points; 26 / 24.
+// Jack of hearts card (333-334). Card frame, heart and the letter J.
 void draw_jack_of_hearts(OutlineSketch* sketch) {
     draw_playing_card(sketch, CARD_JACK);
 }
 
-// Ace of hearts card (335-336). Guide: segments, polylines, computed points; 25 / 22.
+// Ace of hearts card (335-336). Card frame, heart and the letter A.
 void draw_ace_of_hearts(OutlineSketch* sketch) {
     draw_playing_card(sketch, CARD_ACE);
 }

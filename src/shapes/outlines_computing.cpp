@@ -2,16 +2,10 @@
 // an empty sketch, upright inside the square -1..1. The chips share their pieces: a body outline
 // (4 points, 4 edges), pins as short strokes (2 points, 1 edge each) or as teeth of the outline,
 // and a pin-one mark. Keys and buttons are small closed squares (4 points, 4 edges each).
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
-
-// A closed axis-aligned rectangle from its centre and half sizes: 4 points, 4 edges.
-static void draw_box(OutlineSketch* sketch, double cx, double cy, double hx, double hy) {
-    const SketchPoint corners[4] = {
-        {cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}};
-    sketch_polyline(sketch, corners, 4, 1);
-}
 
 constexpr double JOYSTICK_KNOB_RADIUS = 0.26;  // radius of the ball on the stick, sketch units
 constexpr int JOYSTICK_KNOB_SIDES = 12;        // sides of the ball
@@ -46,15 +40,16 @@ constexpr double SIDE_KEY_X = 0.75;    // distance of the keys beside the space 
 
 // Computer keyboard (255-256). Wide case with two staggered rows of keys and a space bar row.
 void draw_computer_keyboard(OutlineSketch* sketch) {
-    draw_box(sketch, 0.0, 0.0, 1.0, 0.5); // case
+    draw_centred_box(sketch, 0.0, 0.0, 1.0, 0.5); // case
     for (int k = 0; k < TOP_ROW_KEYS; ++k)
-        draw_box(sketch, (k - (TOP_ROW_KEYS - 1) / 2.0) * KEY_PITCH, KEY_ROW_GAP, KEY_HALF,
-                 KEY_HALF);
+        draw_centred_box(sketch, (k - (TOP_ROW_KEYS - 1) / 2.0) * KEY_PITCH, KEY_ROW_GAP, KEY_HALF,
+                         KEY_HALF);
     for (int k = 0; k < MIDDLE_ROW_KEYS; ++k)
-        draw_box(sketch, (k - (MIDDLE_ROW_KEYS - 1) / 2.0) * KEY_PITCH, 0.0, KEY_HALF, KEY_HALF);
-    draw_box(sketch, 0.0, -KEY_ROW_GAP, SPACE_BAR_HALF, KEY_HALF);
-    draw_box(sketch, -SIDE_KEY_X, -KEY_ROW_GAP, KEY_HALF, KEY_HALF);
-    draw_box(sketch, SIDE_KEY_X, -KEY_ROW_GAP, KEY_HALF, KEY_HALF);
+        draw_centred_box(sketch, (k - (MIDDLE_ROW_KEYS - 1) / 2.0) * KEY_PITCH, 0.0, KEY_HALF,
+                         KEY_HALF);
+    draw_centred_box(sketch, 0.0, -KEY_ROW_GAP, SPACE_BAR_HALF, KEY_HALF);
+    draw_centred_box(sketch, -SIDE_KEY_X, -KEY_ROW_GAP, KEY_HALF, KEY_HALF);
+    draw_centred_box(sketch, SIDE_KEY_X, -KEY_ROW_GAP, KEY_HALF, KEY_HALF);
 }
 
 // Floppy disk (257-258). Square case with a clipped corner, the metal shutter and its slot, and the
@@ -67,10 +62,10 @@ void draw_floppy_disk(OutlineSketch* sketch) {
     };
     // clang-format on
     sketch_polyline(sketch, CASE, 5, 1);
-    draw_box(sketch, 0.0, 0.6, 0.45, 0.3);         // shutter
-    draw_box(sketch, 0.2, 0.6, 0.1, 0.2);          // opening in the shutter
-    draw_box(sketch, 0.0, -0.4, 0.65, 0.45);       // label
-    sketch_segment(sketch, -0.5, -0.2, 0.5, -0.2); // line written on the label
+    draw_centred_box(sketch, 0.0, 0.6, 0.45, 0.3);   // shutter
+    draw_centred_box(sketch, 0.2, 0.6, 0.1, 0.2);    // opening in the shutter
+    draw_centred_box(sketch, 0.0, -0.4, 0.65, 0.45); // label
+    sketch_segment(sketch, -0.5, -0.2, 0.5, -0.2);   // line written on the label
 }
 
 // Open book (261-262). Two pages curving up from the spine, the cover beneath, lines of text.
@@ -124,7 +119,7 @@ void draw_letter_c(OutlineSketch* sketch) {
 
 // Framed letters T and I (265-266). Frame, the T's bar and stem, the I's stem and serifs.
 void draw_framed_letters_t_i(OutlineSketch* sketch) {
-    draw_box(sketch, 0.0, 0.0, 0.95, 0.72);              // frame
+    draw_centred_box(sketch, 0.0, 0.0, 0.95, 0.72);      // frame
     sketch_segment(sketch, -0.75, 0.45, -0.1, 0.45);     // T bar
     sketch_segment(sketch, -0.425, 0.45, -0.425, -0.45); // T stem
     sketch_segment(sketch, 0.45, 0.45, 0.45, -0.45);     // I stem
@@ -144,7 +139,7 @@ constexpr double CORNER_MARK = 0.25;    // length the pin-one corner mark cuts o
 // evenly spread down both long sides.
 static void draw_dual_row_chip(OutlineSketch* sketch, double half_width, double half_height,
                                int pins_per_side) {
-    draw_box(sketch, 0.0, 0.0, half_width, half_height);
+    draw_centred_box(sketch, 0.0, 0.0, half_width, half_height);
     sketch_arc(sketch, 0.0, half_height, NOTCH_RADIUS, 180.0 * DEGREE, 360.0 * DEGREE, NOTCH_STEPS);
     const double pitch = 2.0 * half_height / pins_per_side; // pin spacing along a side
     sketch_polygon(sketch, -half_width + PIN_DOT_INSET, half_height - pitch / 2.0, PIN_DOT_RADIUS,
@@ -175,7 +170,7 @@ constexpr double QUAD_PITCH = 0.22; // spacing of its pins, sketch units
 // Square chip with pins on four sides (271-272). Square body, a pin-one corner mark and five pins
 // on every side.
 void draw_square_chip(OutlineSketch* sketch) {
-    draw_box(sketch, 0.0, 0.0, QUAD_HALF, QUAD_HALF);
+    draw_centred_box(sketch, 0.0, 0.0, QUAD_HALF, QUAD_HALF);
     sketch_segment(sketch, -QUAD_HALF, QUAD_HALF - CORNER_MARK, -QUAD_HALF + CORNER_MARK,
                    QUAD_HALF);
     const double inner = QUAD_HALF, outer = QUAD_HALF + PIN_LENGTH;
@@ -222,7 +217,7 @@ void draw_processor_chip(OutlineSketch* sketch) {
         for (const SketchPoint& p : side)
             outline[m++] = {p.x * turn[0] - p.y * turn[1], p.x * turn[1] + p.y * turn[0]};
     sketch_polyline(sketch, outline, m, 1);
-    draw_box(sketch, 0.0, 0.0, CPU_DIE_HALF, CPU_DIE_HALF);
+    draw_centred_box(sketch, 0.0, 0.0, CPU_DIE_HALF, CPU_DIE_HALF);
 }
 
 constexpr double EPROM_HALF_WIDTH = 0.95;  // half the windowed chip's length, sketch units
@@ -234,9 +229,9 @@ constexpr double EPROM_WINDOW_HALF = 0.24; // half the side of the window, sketc
 // Chip with a four-pane window (275-276). Long body, a square window split into four panes, a
 // pin-one dot and five pins along the top and the bottom.
 void draw_windowed_chip(OutlineSketch* sketch) {
-    draw_box(sketch, 0.0, 0.0, EPROM_HALF_WIDTH, EPROM_HALF_HEIGHT);
+    draw_centred_box(sketch, 0.0, 0.0, EPROM_HALF_WIDTH, EPROM_HALF_HEIGHT);
     const double w = EPROM_WINDOW_HALF;
-    draw_box(sketch, 0.0, 0.0, w, w);
+    draw_centred_box(sketch, 0.0, 0.0, w, w);
     sketch_segment(sketch, -w, 0.0, w, 0.0);
     sketch_segment(sketch, 0.0, -w, 0.0, w);
     sketch_polygon(sketch, -EPROM_HALF_WIDTH + PIN_DOT_INSET, -EPROM_HALF_HEIGHT + PIN_DOT_INSET,
@@ -257,11 +252,11 @@ constexpr double CALC_TOP_ROW_Y = -0.05; // height of the top row of buttons
 
 // Pocket calculator (291-292). Tall case, solar strip, display and a four-by-three button grid.
 void draw_pocket_calculator(OutlineSketch* sketch) {
-    draw_box(sketch, 0.0, 0.0, 0.66, 0.95);  // case
-    draw_box(sketch, 0.3, 0.78, 0.24, 0.07); // solar strip
-    draw_box(sketch, 0.0, 0.44, 0.52, 0.18); // display
+    draw_centred_box(sketch, 0.0, 0.0, 0.66, 0.95);  // case
+    draw_centred_box(sketch, 0.3, 0.78, 0.24, 0.07); // solar strip
+    draw_centred_box(sketch, 0.0, 0.44, 0.52, 0.18); // display
     for (int row = 0; row < CALC_ROWS; ++row)
         for (int col = 0; col < CALC_COLUMNS; ++col)
-            draw_box(sketch, (col - (CALC_COLUMNS - 1) / 2.0) * CALC_PITCH,
-                     CALC_TOP_ROW_Y - row * CALC_PITCH, CALC_BUTTON_HALF, CALC_BUTTON_HALF);
+            draw_centred_box(sketch, (col - (CALC_COLUMNS - 1) / 2.0) * CALC_PITCH,
+                             CALC_TOP_ROW_Y - row * CALC_PITCH, CALC_BUTTON_HALF, CALC_BUTTON_HALF);
 }

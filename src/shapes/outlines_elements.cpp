@@ -3,24 +3,13 @@
 // and n edges each), strokes (2 points, 1 edge each) and closed outlines (n points, n edges); the
 // spoked and starred ones compute their points round the centre. The comment over each member
 // names what its picture is made of.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 #include <iterator>
 
 namespace {
-
-// A circle drawn as a regular polygon.
-struct Circle {
-    double cx, cy; // centre, sketch units
-    double r;      // radius, sketch units
-    int sides;     // corners of the polygon
-};
-
-// A straight stroke between two points.
-struct Stroke {
-    SketchPoint from, to;
-};
 
 // An ellipse, possibly turned about its centre.
 struct Oval {
@@ -40,44 +29,13 @@ struct ArcStroke {
 
 } // namespace
 
-constexpr int MAX_COMPUTED_POINTS = 32; // most points of one computed outline
 constexpr double UPWARD = 90.0;         // angle of straight up, degrees
 constexpr double HALF_TURN = 180.0;     // half a turn, degrees
-
-// Draws every circle of the table.
-template <int N> static void draw_circles(OutlineSketch* sketch, const Circle (&circles)[N]) {
-    for (const Circle& c : circles)
-        sketch_polygon(sketch, c.cx, c.cy, c.r, c.sides);
-}
-
-// Draws every stroke of the table.
-template <int N> static void draw_strokes(OutlineSketch* sketch, const Stroke (&strokes)[N]) {
-    for (const Stroke& s : strokes)
-        sketch_segment(sketch, s.from.x, s.from.y, s.to.x, s.to.y);
-}
 
 // Draws every ellipse of the table.
 template <int N> static void draw_ovals(OutlineSketch* sketch, const Oval (&ovals)[N]) {
     for (const Oval& o : ovals)
         sketch_ellipse(sketch, o.cx, o.cy, o.rx, o.ry, o.turn * DEGREE, o.points);
-}
-
-// The point at distance r from (cx, cy) in the direction of angle degrees.
-static SketchPoint polar(double cx, double cy, double r, double degrees) {
-    return {cx + r * std::cos(degrees * DEGREE), cy + r * std::sin(degrees * DEGREE)};
-}
-
-// A closed regular n-gon whose first corner lies at the given angle (degrees), unlike
-// sketch_polygon whose first corner is always at angle 0. Returns the index of that corner.
-static int draw_turned_polygon(OutlineSketch* sketch, double cx, double cy, double r, int n,
-                               double first_corner) {
-    if (n > MAX_COMPUTED_POINTS) n = MAX_COMPUTED_POINTS;
-    SketchPoint corners[MAX_COMPUTED_POINTS];
-    for (int i = 0; i < n; ++i)
-        corners[i] = polar(cx, cy, r, first_corner + 360.0 * i / n);
-    const int first = sketch->vertex_count;
-    sketch_polyline(sketch, corners, n, 1);
-    return first;
 }
 
 constexpr int ROSE_POINTS = 4;          // main points of the compass rose

@@ -2,22 +2,12 @@
 // an empty sketch. The three round faces share one disc with two dot eyes (20 + 2 * 6 points) and
 // differ in mouth and brows; the creatures are closed outlines with polygon or ellipse eyes; the
 // open mouth is lips round an oval opening with strokes for the two rows of teeth.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 
 constexpr int MAX_OUTLINE_POINTS = 64; // most points of one computed outline
-
-// Appends the points of an arc to a point list, all but its end point (which the next part of the
-// outline supplies), and returns the new point count.
-static int append_arc_points(SketchPoint* points, int count, double cx, double cy, double rx,
-                             double ry, double a0_degrees, double a1_degrees, int steps) {
-    for (int i = 0; i < steps && count < MAX_OUTLINE_POINTS; ++i) {
-        const double theta = (a0_degrees + i * (a1_degrees - a0_degrees) / steps) * DEGREE;
-        points[count++] = {cx + rx * std::cos(theta), cy + ry * std::sin(theta)};
-    }
-    return count;
-}
 
 constexpr double FACE_RADIUS = 1.0; // radius of the round face, sketch units
 constexpr int FACE_SIDES = 20;      // sides of the face's circle
@@ -254,8 +244,9 @@ constexpr int GHOST_PUPIL_SIDES = 5;        // sides of a pupil
 // Arcade ghost (138-139). Domed body with a zigzag hem, oval eyes with pupils looking aside.
 void draw_arcade_ghost(OutlineSketch* sketch) {
     SketchPoint body[MAX_OUTLINE_POINTS];
-    int count = append_arc_points(body, 0, 0.0, GHOST_DOME_Y, GHOST_RADIUS, GHOST_RADIUS, 0.0,
-                                  180.0, GHOST_DOME_STEPS);
+    int count = arc_points(body, 0, 0.0, GHOST_DOME_Y, GHOST_RADIUS, GHOST_RADIUS, 0.0, 180.0,
+                           GHOST_DOME_STEPS) -
+                1;
     for (int k = 0; k < GHOST_SKIRT_POINTS; ++k) {
         const double x = -GHOST_RADIUS + k * 2.0 * GHOST_RADIUS / (GHOST_SKIRT_POINTS - 1);
         body[count++] = {x, k % 2 == 0 ? GHOST_HEM_Y : GHOST_NOTCH_Y};

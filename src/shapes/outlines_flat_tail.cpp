@@ -1,14 +1,10 @@
 // Outline drawings: springs, the tent and the last flat members. Each member appends its picture
 // to an empty sketch. The springs are helices seen from the side, 8 points a turn (49 and 105
 // points); the gears' teeth are computed round their centres, 4 points a tooth.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
-
-// The point at distance r in the direction angle (degrees) from (cx, cy).
-static SketchPoint polar(double cx, double cy, double r, double angle) {
-    return {cx + r * std::cos(angle * DEGREE), cy + r * std::sin(angle * DEGREE)};
-}
 
 constexpr int COIL_POINTS_PER_TURN = 8; // points along one turn of a spring
 constexpr int MAX_COIL_TURNS = 13;      // most turns one spring may have

@@ -2,6 +2,7 @@
 // police box and the mailbox, the tin can, bomb, comb and popcorn, the teapot, the bell on its
 // bracket, the anvil, a stack of books, a key and the ship wheel. All but the ship wheel keep to
 // 64 points; the wheel takes 96 (double rim, hub and eight handled spokes).
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@ static SketchPoint along(SketchPoint centre, double angle, double u, double v) {
     const double c = std::cos(angle * DEGREE);
     const double s = std::sin(angle * DEGREE);
     return {centre.x + u * c - v * s, centre.y + u * s + v * c};
-}
-
-// A closed axis-aligned rectangle from its lower left to its upper right corner.
-static void draw_box(OutlineSketch* sketch, double x0, double y0, double x1, double y1) {
-    const SketchPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    sketch_polyline(sketch, corners, 4, 1);
 }
 
 // A window of four panes: its frame and the cross of glazing bars.

@@ -2,24 +2,12 @@
 // spinner and the cross are closed outlines; the peace sign's strokes share the ring's own corners;
 // the question mark, dollar, pound and at signs are single pen strokes (one open polyline each,
 // with straight strokes and dots beside it); the exclamation mark is a tapered bar over a dot.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 
 constexpr int MAX_STROKE_POINTS = 64; // most points of one computed stroke or outline
-
-// Appends the points of an elliptic arc to a point list, the end point included when
-// with_end is set, and returns the new point count.
-static int append_arc_points(SketchPoint* points, int count, double cx, double cy, double rx,
-                             double ry, double a0_degrees, double a1_degrees, int steps,
-                             bool with_end) {
-    const int last = with_end ? steps : steps - 1;
-    for (int i = 0; i <= last && count < MAX_STROKE_POINTS; ++i) {
-        const double theta = (a0_degrees + i * (a1_degrees - a0_degrees) / steps) * DEGREE;
-        points[count++] = {cx + rx * std::cos(theta), cy + ry * std::sin(theta)};
-    }
-    return count;
-}
 
 constexpr int SPINNER_LOBES = 3;                // lobes of the spinner
 constexpr double SPINNER_LOBE_DISTANCE = 0.6;   // centre to a lobe's centre, sketch units
@@ -31,7 +19,7 @@ constexpr double SPINNER_BEARING_RADIUS = 0.19; // radius of the hub and the lob
 constexpr int SPINNER_BEARING_SIDES = 8;        // sides of a bearing
 
 // The spinner's outline points: round each lobe, then through the hollow to the next lobe.
-static int spinner_outline(SketchPoint* outline) {
+static int spinner_outline(SketchPoint (&outline)[MAX_STROKE_POINTS]) {
     // A hollow is a circle touching both lobes beside it, on the bisector between them.
     const double half_gap = 180.0 / SPINNER_LOBES * DEGREE; // lobe to hollow, radians
     const double d = SPINNER_LOBE_DISTANCE;
@@ -48,15 +36,16 @@ static int spinner_outline(SketchPoint* outline) {
     for (int k = 0; k < SPINNER_LOBES; ++k) {
         const double lobe = 90.0 + k * 360.0 / SPINNER_LOBES; // direction of this lobe, degrees
         const double waist = lobe + 180.0 / SPINNER_LOBES;    // direction of the next hollow
-        count =
-            append_arc_points(outline, count, d * std::cos(lobe * DEGREE),
-                              d * std::sin(lobe * DEGREE), SPINNER_LOBE_RADIUS, SPINNER_LOBE_RADIUS,
-                              lobe - lobe_turn, lobe + lobe_turn, SPINNER_LOBE_STEPS, false);
+        count = arc_points(outline, count, d * std::cos(lobe * DEGREE), d * std::sin(lobe * DEGREE),
+                           SPINNER_LOBE_RADIUS, SPINNER_LOBE_RADIUS, lobe - lobe_turn,
+                           lobe + lobe_turn, SPINNER_LOBE_STEPS) -
+                1;
         const double inward = waist + 180.0;
-        count = append_arc_points(outline, count, waist_distance * std::cos(waist * DEGREE),
-                                  waist_distance * std::sin(waist * DEGREE), SPINNER_WAIST_RADIUS,
-                                  SPINNER_WAIST_RADIUS, inward + waist_turn, inward - waist_turn,
-                                  SPINNER_WAIST_STEPS, false);
+        count = arc_points(outline, count, waist_distance * std::cos(waist * DEGREE),
+                           waist_distance * std::sin(waist * DEGREE), SPINNER_WAIST_RADIUS,
+                           SPINNER_WAIST_RADIUS, inward + waist_turn, inward - waist_turn,
+                           SPINNER_WAIST_STEPS) -
+                1;
     }
     return count;
 }
@@ -118,9 +107,8 @@ constexpr int MARK_DOT_SIDES = 6;            // sides of a punctuation dot
 // Question mark (72-73). One stroke: hook over the top, bending into a short stem; dot below.
 void draw_question_mark(OutlineSketch* sketch) {
     SketchPoint stroke[MAX_STROKE_POINTS];
-    int count =
-        append_arc_points(stroke, 0, 0.0, QUESTION_HOOK_Y, QUESTION_HOOK_RX, QUESTION_HOOK_RY,
-                          QUESTION_HOOK_FROM, QUESTION_HOOK_TO, QUESTION_HOOK_STEPS, true);
+    int count = arc_points(stroke, 0, 0.0, QUESTION_HOOK_Y, QUESTION_HOOK_RX, QUESTION_HOOK_RY,
+                           QUESTION_HOOK_FROM, QUESTION_HOOK_TO, QUESTION_HOOK_STEPS);
     stroke[count++] = {QUESTION_STEM_X, -0.12}; // bend into the stem
     stroke[count++] = {QUESTION_STEM_X, -0.45}; // foot of the stem
     sketch_polyline(sketch, stroke, count, 0);
@@ -157,10 +145,11 @@ constexpr double DOLLAR_FOOT_END = -155.0; // and ends at the lower left, degree
 // Dollar sign (78-79). One S stroke from two loops, crossed by an upright.
 void draw_dollar_sign(OutlineSketch* sketch) {
     SketchPoint stroke[MAX_STROKE_POINTS];
-    int count = append_arc_points(stroke, 0, 0.0, DOLLAR_LOOP_RY, DOLLAR_LOOP_RX, DOLLAR_LOOP_RY,
-                                  DOLLAR_TOP_END, 270.0, DOLLAR_LOOP_STEPS, false);
-    count = append_arc_points(stroke, count, 0.0, -DOLLAR_LOOP_RY, DOLLAR_LOOP_RX, DOLLAR_LOOP_RY,
-                              90.0, DOLLAR_FOOT_END, DOLLAR_LOOP_STEPS, true);
+    int count = arc_points(stroke, 0, 0.0, DOLLAR_LOOP_RY, DOLLAR_LOOP_RX, DOLLAR_LOOP_RY,
+                           DOLLAR_TOP_END, 270.0, DOLLAR_LOOP_STEPS) -
+                1;
+    count = arc_points(stroke, count, 0.0, -DOLLAR_LOOP_RY, DOLLAR_LOOP_RX, DOLLAR_LOOP_RY, 90.0,
+                       DOLLAR_FOOT_END, DOLLAR_LOOP_STEPS);
     sketch_polyline(sketch, stroke, count, 0);
     sketch_segment(sketch, 0.0, -0.92, 0.0, 0.92);
 }
@@ -174,9 +163,8 @@ constexpr int POUND_HOOK_STEPS = 7;       // strokes of the hook, round to its l
 // Pound sign (80-81). One stroke: top hook, stem curling into the base line; crossbar.
 void draw_pound_sign(OutlineSketch* sketch) {
     SketchPoint stroke[MAX_STROKE_POINTS];
-    int count =
-        append_arc_points(stroke, 0, POUND_HOOK_X, POUND_HOOK_Y, POUND_HOOK_RADIUS,
-                          POUND_HOOK_RADIUS, POUND_HOOK_FROM, 180.0, POUND_HOOK_STEPS, true);
+    int count = arc_points(stroke, 0, POUND_HOOK_X, POUND_HOOK_Y, POUND_HOOK_RADIUS,
+                           POUND_HOOK_RADIUS, POUND_HOOK_FROM, 180.0, POUND_HOOK_STEPS);
     // clang-format off
     static constexpr SketchPoint STEM[] = {
         {-0.26, -0.2}, {-0.3, -0.55}, {-0.5, -0.85}, // stem curling to the left
@@ -205,7 +193,7 @@ void draw_at_sign(OutlineSketch* sketch) {
         {0.4, -0.3}, {0.62, -0.3},                       // its tail
     };
     // clang-format on
-    const int count = append_arc_points(stroke, 4, 0.0, 0.0, AT_RING_RADIUS, AT_RING_RADIUS,
-                                        AT_RING_FROM, AT_RING_TO, AT_RING_STEPS, true);
+    const int count = arc_points(stroke, 4, 0.0, 0.0, AT_RING_RADIUS, AT_RING_RADIUS, AT_RING_FROM,
+                                 AT_RING_TO, AT_RING_STEPS);
     sketch_polyline(sketch, stroke, count, 0);
 }

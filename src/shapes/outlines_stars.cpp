@@ -8,7 +8,7 @@
 constexpr int FOUR_STAR_TIPS = 4;        // tips of the four-pointed star
 constexpr double FOUR_STAR_INNER = 0.13; // radius of its inner corners, sketch units
 
-// Four-pointed star (43-44). Guide: stars; 8 / 8.
+// Four-pointed star (43-44). One four-tip star.
 void draw_four_pointed_star(OutlineSketch* sketch) {
     sketch_star(sketch, FOUR_STAR_TIPS, 0.0, FOUR_STAR_INNER);
 }
@@ -17,7 +17,7 @@ constexpr int EIGHT_STAR_TIPS = 8;            // tips of the eight-pointed star
 constexpr double EIGHT_STAR_SHORT_TIP = 0.62; // radius of its odd (short) tips, sketch units
 constexpr double EIGHT_STAR_INNER = 0.12;     // radius of its inner corners, sketch units
 
-// Eight-pointed star with short and long tips (45-46). Guide: stars; 16 / 16.
+// Eight-pointed star with short and long tips (45-46). Long tips on the axes, short ones between.
 void draw_eight_pointed_star(OutlineSketch* sketch) {
     sketch_star(sketch, EIGHT_STAR_TIPS, EIGHT_STAR_SHORT_TIP, EIGHT_STAR_INNER);
 }
@@ -51,7 +51,7 @@ constexpr int STARBURST_RAYS = 20;           // rays of the starburst, long and 
 constexpr double STARBURST_RAY_STEP = 18.0;  // angle between neighbouring rays, degrees
 constexpr double STARBURST_SHORT_RAY = 0.78; // length of the odd rays, sketch units (even: 1)
 
-// Starburst of 20 rays (49-50). Guide: computed points; 21 / 20.
+// Starburst of 20 rays (49-50). Twenty rays from the centre, long and short in turn.
 void draw_starburst(OutlineSketch* sketch) {
     const int centre = sketch_add_vertex(sketch, 0.0, 0.0);
     for (int k = 0; k < STARBURST_RAYS; ++k) {
@@ -74,7 +74,7 @@ constexpr double COMPASS_DIAGONAL_TIP_ANGLES[COMPASS_TIPS] = {
     45.0,  // upper right
 };
 
-// Eight-pointed compass star (51-52). Guide: stars, computed points; 16 / 16.
+// Eight-pointed compass star (51-52). Two four-tip stars, one turned by 45 degrees.
 void draw_compass_star(OutlineSketch* sketch) {
     sketch_star(sketch, COMPASS_TIPS, 0.0, COMPASS_MAIN_INNER);
     // The diagonal star between the main tips, drawn tip, inner corner, tip, ... like the main one.
@@ -116,7 +116,7 @@ constexpr double BLOB_WAVE2 = 0.12;       // amplitude of the two-lobed wave, sk
 constexpr double BLOB_PHASE2 = -0.4;      // phase of the two-lobed wave, radians
 constexpr double BLOB_SQUASH = 0.82;      // height over width of the blob
 
-// Wavy blob (55-56). Guide: computed points; 18 / 18.
+// Wavy blob (55-56). A closed ring of two waves.
 void draw_wavy_blob(OutlineSketch* sketch) {
     SketchPoint outline[BLOB_POINTS];
     for (int i = 0; i < BLOB_POINTS; ++i) {

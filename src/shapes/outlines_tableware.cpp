@@ -4,22 +4,13 @@
 // empty sketch; the symmetric objects are mirrored outlines of their right half, so a half of h
 // points with a on the axis gives 2h - a points and as many edges. Every member stays within 64
 // points, so its prism holds both copies.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 #include <initializer_list>
 
 constexpr int MAX_ARC_POINTS = 32; // most points of one computed arc or outline
-
-// Writes the steps + 1 points of the arc from a0 to a1 (degrees) into out; returns steps + 1.
-static int arc_points(SketchPoint* out, double cx, double cy, double rx, double ry, double a0,
-                      double a1, int steps) {
-    for (int i = 0; i <= steps; ++i) {
-        const double theta = (a0 + i * (a1 - a0) / steps) * DEGREE;
-        out[i] = {cx + rx * std::cos(theta), cy + ry * std::sin(theta)};
-    }
-    return steps + 1;
-}
 
 constexpr double UMBRELLA_RIM_Y = 0.1;        // height of the canopy's lower edge
 constexpr double UMBRELLA_RADIUS = 0.9;       // radius of the canopy dome, sketch units
@@ -88,7 +79,7 @@ void draw_ice_cream_cone(OutlineSketch* sketch) {
     };
     // clang-format on
     SketchPoint scoop[MAX_ARC_POINTS];
-    int n = arc_points(scoop, 0.0, SCOOP_Y, SCOOP_RADIUS, SCOOP_RADIUS, SCOOP_TO, SCOOP_FROM,
+    int n = arc_points(scoop, 0, 0.0, SCOOP_Y, SCOOP_RADIUS, SCOOP_RADIUS, SCOOP_TO, SCOOP_FROM,
                        SCOOP_STEPS);
     constexpr int drips = sizeof DRIPS / sizeof DRIPS[0];
     for (int i = drips - 1; i >= 0; --i) // the lower edge runs back from right to left
@@ -117,7 +108,7 @@ void draw_light_bulb(OutlineSketch* sketch) {
     };
     // clang-format on
     SketchPoint half[MAX_ARC_POINTS];
-    int n = arc_points(half, 0.0, BULB_CENTRE_Y, BULB_RADIUS, BULB_RADIUS, 90.0, BULB_GLOBE_END,
+    int n = arc_points(half, 0, 0.0, BULB_CENTRE_Y, BULB_RADIUS, BULB_RADIUS, 90.0, BULB_GLOBE_END,
                        BULB_GLOBE_STEPS);
     half[0].x = 0.0; // the top lies exactly on the axis, so it is not doubled
     for (const SketchPoint& p : BASE)
@@ -232,14 +223,14 @@ void draw_drinking_glass(OutlineSketch* sketch) {
     sketch_ellipse(sketch, 0.0, GLASS_RIM_Y, GLASS_RIM_HALF, GLASS_TILT, 0.0, GLASS_RIM_POINTS);
     SketchPoint body[MAX_ARC_POINTS];
     body[0] = {-GLASS_RIM_HALF, GLASS_RIM_Y};
-    int n = 1 + arc_points(body + 1, 0.0, GLASS_FOOT_Y, GLASS_FOOT_HALF, GLASS_FOOT_TILT, 180.0,
-                           360.0, GLASS_CURVE_STEPS);
+    int n = arc_points(body, 1, 0.0, GLASS_FOOT_Y, GLASS_FOOT_HALF, GLASS_FOOT_TILT, 180.0, 360.0,
+                       GLASS_CURVE_STEPS);
     body[n++] = {GLASS_RIM_HALF, GLASS_RIM_Y};
     sketch_polyline(sketch, body, n, 0);
     sketch_ellipse(sketch, 0.0, GLASS_WATER_Y, glass_half_width(GLASS_WATER_Y), GLASS_WATER_TILT,
                    0.0, GLASS_WATER_POINTS);
     SketchPoint base[MAX_ARC_POINTS];
-    const int m = arc_points(base, 0.0, GLASS_BASE_TOP, glass_half_width(GLASS_BASE_TOP),
+    const int m = arc_points(base, 0, 0.0, GLASS_BASE_TOP, glass_half_width(GLASS_BASE_TOP),
                              GLASS_FOOT_TILT, 180.0, 360.0, GLASS_BASE_STEPS);
     sketch_polyline(sketch, base, m, 0);
 }

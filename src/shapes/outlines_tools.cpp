@@ -4,25 +4,10 @@
 // microscope, telescope, magnifying glass), hats, a nose, a hand bell, a unicycle, an hourglass,
 // a thermometer and a battery. Objects that lie diagonally are drawn along the x axis and turned;
 // every member registered in both forms keeps to 64 points.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
-
-// A closed outline through every point of the table.
-template <int N>
-static void closed_polyline(OutlineSketch* sketch, const SketchPoint (&points)[N]) {
-    sketch_polyline(sketch, points, N, 1);
-}
-
-// An open line through every point of the table.
-template <int N> static void open_polyline(OutlineSketch* sketch, const SketchPoint (&points)[N]) {
-    sketch_polyline(sketch, points, N, 0);
-}
-
-// A symmetric outline from the right half in the table.
-template <int N> static void mirrored(OutlineSketch* sketch, const SketchPoint (&points)[N]) {
-    sketch_mirrored_outline(sketch, points, N);
-}
 
 // The point turned counter-clockwise by angle (radians) about the origin, then moved by (dx, dy).
 static SketchPoint placed(SketchPoint p, double angle, double dx, double dy) {
@@ -40,21 +25,11 @@ static void placed_polyline(OutlineSketch* sketch, const SketchPoint (&points)[N
     sketch_polyline(sketch, moved, N, closed);
 }
 
-// Stores steps + 1 points of an arc (angles in degrees) from out[at] on; returns the next index.
-static int arc_points(SketchPoint* out, int at, double cx, double cy, double r, double from_deg,
-                      double to_deg, int steps) {
-    for (int i = 0; i <= steps; ++i) {
-        const double theta = (from_deg + i * (to_deg - from_deg) / steps) * DEGREE;
-        out[at + i] = {cx + r * std::cos(theta), cy + r * std::sin(theta)};
-    }
-    return at + steps + 1;
-}
-
 // An upturned U: legs from base_y up to the half circle of radius r centred at (0, top_y).
 static void sketch_u_bend(OutlineSketch* sketch, double base_y, double top_y, double r, int steps) {
     SketchPoint points[MAX_SKETCH_VERTICES];
     points[0] = {r, base_y};
-    int n = arc_points(points, 1, 0.0, top_y, r, 0.0, 180.0, steps);
+    int n = arc_points(points, 1, 0.0, top_y, r, r, 0.0, 180.0, steps);
     points[n++] = {-r, base_y};
     sketch_polyline(sketch, points, n, 0);
 }
@@ -203,8 +178,9 @@ void draw_microphone(OutlineSketch* sketch) {
     };
     // clang-format on
     SketchPoint capsule[2 * MIC_END_STEPS + 2];
-    const int n = arc_points(capsule, 0, 0.0, MIC_TOP_Y, MIC_RADIUS, 0.0, 180.0, MIC_END_STEPS);
-    arc_points(capsule, n, 0.0, MIC_BOTTOM_Y, MIC_RADIUS, 180.0, 360.0, MIC_END_STEPS);
+    const int n =
+        arc_points(capsule, 0, 0.0, MIC_TOP_Y, MIC_RADIUS, MIC_RADIUS, 0.0, 180.0, MIC_END_STEPS);
+    arc_points(capsule, n, 0.0, MIC_BOTTOM_Y, MIC_RADIUS, MIC_RADIUS, 180.0, 360.0, MIC_END_STEPS);
     sketch_polyline(sketch, capsule, 2 * MIC_END_STEPS + 2, 1);
     sketch_segment(sketch, -MIC_RADIUS, 0.45, MIC_RADIUS, 0.45); // grille bands
     sketch_segment(sketch, -MIC_RADIUS, 0.6, MIC_RADIUS, 0.6);   // (both bands span the capsule)
@@ -323,7 +299,7 @@ void draw_match(OutlineSketch* sketch) {
     closed_polyline(sketch, STICK);
     sketch_ellipse(sketch, 0.0, MATCH_HEAD_Y, MATCH_HEAD_RX, MATCH_HEAD_RY, 0.0, MATCH_HEAD_POINTS);
     open_polyline(sketch, FLAME);
-    mirrored(sketch, CORE);
+    draw_mirrored(sketch, CORE);
 }
 
 constexpr double PENCIL_TILT = 45.0; // the pencil lies rising to the right, degrees
@@ -378,7 +354,7 @@ void draw_hourglass(OutlineSketch* sketch) {
     closed_polyline(sketch, BOTTOM_PLATE);
     sketch_segment(sketch, -0.66, -0.8, -0.66, 0.8); // posts
     sketch_segment(sketch, 0.66, -0.8, 0.66, 0.8);   // (second post)
-    mirrored(sketch, GLASS);
+    draw_mirrored(sketch, GLASS);
     open_polyline(sketch, SAND_TOP);
     sketch_segment(sketch, 0.0, 0.0, 0.0, -0.45); // falling stream
     open_polyline(sketch, SAND_PILE);
@@ -485,7 +461,7 @@ void draw_hand_bell(OutlineSketch* sketch) {
         {0.52, -0.48}, {0.68, -0.58}, {0.7, -0.66}, {0.0, -0.66},   // flare and lip
     };
     // clang-format on
-    mirrored(sketch, HALF);
+    draw_mirrored(sketch, HALF);
     sketch_segment(sketch, -0.66, -0.58, 0.66, -0.58); // lip line
     sketch_polygon(sketch, 0.0, BELL_CLAPPER_Y, BELL_CLAPPER_RADIUS, BELL_CLAPPER_SIDES);
 }
@@ -649,10 +625,10 @@ void draw_thermometer(OutlineSketch* sketch) {
     // Where the tube's sides meet the bulb, degrees from the bulb's +x axis.
     const double join = std::asin(THERMO_HALF_WIDTH / THERMO_BULB_RADIUS) / DEGREE;
     SketchPoint outline[THERMO_TOP_STEPS + THERMO_BULB_STEPS + 2];
-    const int n =
-        arc_points(outline, 0, 0.0, THERMO_TOP_Y, THERMO_HALF_WIDTH, 0.0, 180.0, THERMO_TOP_STEPS);
-    arc_points(outline, n, 0.0, THERMO_BULB_Y, THERMO_BULB_RADIUS, 180.0 - join, 360.0 + join,
-               THERMO_BULB_STEPS);
+    const int n = arc_points(outline, 0, 0.0, THERMO_TOP_Y, THERMO_HALF_WIDTH, THERMO_HALF_WIDTH,
+                             0.0, 180.0, THERMO_TOP_STEPS);
+    arc_points(outline, n, 0.0, THERMO_BULB_Y, THERMO_BULB_RADIUS, THERMO_BULB_RADIUS, 180.0 - join,
+               360.0 + join, THERMO_BULB_STEPS);
     sketch_polyline(sketch, outline, THERMO_TOP_STEPS + THERMO_BULB_STEPS + 2, 1);
     sketch_polygon(sketch, 0.0, THERMO_BULB_Y, THERMO_CORE_RADIUS, THERMO_CORE_SIDES);
     open_polyline(sketch, COLUMN);
@@ -696,11 +672,11 @@ constexpr int CLIP_BEND_STEPS = 6; // strokes of each bend of the paper clip
 void draw_paper_clip(OutlineSketch* sketch) {
     SketchPoint wire[3 * (CLIP_BEND_STEPS + 1) + 2];
     int n = 0;
-    wire[n++] = {0.34, -0.35};                                                  // outer end
-    n = arc_points(wire, n, 0.0, 0.6, 0.34, 0.0, 180.0, CLIP_BEND_STEPS);       // top bend
-    n = arc_points(wire, n, -0.06, -0.62, 0.28, 180.0, 360.0, CLIP_BEND_STEPS); // bottom bend
-    n = arc_points(wire, n, 0.0, 0.35, 0.22, 0.0, 180.0, CLIP_BEND_STEPS);      // inner bend
-    wire[n++] = {-0.22, -0.35};                                                 // inner end
+    wire[n++] = {0.34, -0.35};                                                        // outer end
+    n = arc_points(wire, n, 0.0, 0.6, 0.34, 0.34, 0.0, 180.0, CLIP_BEND_STEPS);       // top bend
+    n = arc_points(wire, n, -0.06, -0.62, 0.28, 0.28, 180.0, 360.0, CLIP_BEND_STEPS); // bottom bend
+    n = arc_points(wire, n, 0.0, 0.35, 0.22, 0.22, 0.0, 180.0, CLIP_BEND_STEPS);      // inner bend
+    wire[n++] = {-0.22, -0.35};                                                       // inner end
     sketch_polyline(sketch, wire, n, 0);
 }
 
@@ -724,12 +700,12 @@ void draw_wrench(OutlineSketch* sketch) {
     const double jaw_neck = 180.0 - std::asin(WRENCH_HANDLE_HALF / WRENCH_JAW_RADIUS) / DEGREE;
     const double ring_neck = std::asin(WRENCH_HANDLE_HALF / WRENCH_RING_RADIUS) / DEGREE;
     SketchPoint outline[2 * (WRENCH_JAW_STEPS + 1) + WRENCH_RING_STEPS + 3];
-    int n = arc_points(outline, 0, WRENCH_JAW_X, 0.0, WRENCH_JAW_RADIUS, slot, jaw_neck,
-                       WRENCH_JAW_STEPS);
-    n = arc_points(outline, n, WRENCH_RING_X, 0.0, WRENCH_RING_RADIUS, ring_neck, 360.0 - ring_neck,
-                   WRENCH_RING_STEPS);
-    n = arc_points(outline, n, WRENCH_JAW_X, 0.0, WRENCH_JAW_RADIUS, 360.0 - jaw_neck, 360.0 - slot,
-                   WRENCH_JAW_STEPS);
+    int n = arc_points(outline, 0, WRENCH_JAW_X, 0.0, WRENCH_JAW_RADIUS, WRENCH_JAW_RADIUS, slot,
+                       jaw_neck, WRENCH_JAW_STEPS);
+    n = arc_points(outline, n, WRENCH_RING_X, 0.0, WRENCH_RING_RADIUS, WRENCH_RING_RADIUS,
+                   ring_neck, 360.0 - ring_neck, WRENCH_RING_STEPS);
+    n = arc_points(outline, n, WRENCH_JAW_X, 0.0, WRENCH_JAW_RADIUS, WRENCH_JAW_RADIUS,
+                   360.0 - jaw_neck, 360.0 - slot, WRENCH_JAW_STEPS);
     outline[n++] = {WRENCH_SLOT_DEPTH, -WRENCH_SLOT_HALF};
     outline[n++] = {WRENCH_SLOT_DEPTH, WRENCH_SLOT_HALF};
     const double turn = WRENCH_TURN * DEGREE;

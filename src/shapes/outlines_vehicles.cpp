@@ -129,7 +129,7 @@ static void draw_sign_octagon(OutlineSketch* sketch, double radius) {
     sketch_polyline(sketch, corners, SIGN_CORNERS, 1);
 }
 
-// Octagonal sign with two bars (351-352). Guide: segments, computed points; 20 / 18.
+// Octagonal sign with two bars (351-352). Two octagonal borders and two bars.
 void draw_octagonal_sign(OutlineSketch* sketch) {
     draw_sign_octagon(sketch, 1.0);
     draw_sign_octagon(sketch, SIGN_INNER_RADIUS);

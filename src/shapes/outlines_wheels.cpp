@@ -2,23 +2,12 @@
 // sketch. Rings and hubs are regular polygons (n points and n edges each), spokes and ticks are
 // strokes (2 points, 1 edge each) or edges from points already drawn; the comment over each
 // member names what its picture is made of.
+#include "shapes/outline_parts.h"
 #include "shapes/outlines.h"
 
 #include <cmath>
 
 namespace {
-
-// A circle drawn as a regular polygon.
-struct Circle {
-    double cx, cy; // centre, sketch units
-    double r;      // radius, sketch units
-    int sides;     // corners of the polygon
-};
-
-// A straight stroke between two points.
-struct Stroke {
-    SketchPoint from, to;
-};
 
 // Spokes or ticks laid out evenly round the origin.
 struct Spokes {
@@ -31,26 +20,8 @@ struct Spokes {
 
 } // namespace
 
-constexpr int MAX_COMPUTED_POINTS = 32; // most points of one computed outline
 constexpr double UPWARD = 90.0;         // angle of straight up, degrees
 constexpr double HALF_TURN = 180.0;     // half a turn, degrees
-
-// Draws every circle of the table.
-template <int N> static void draw_circles(OutlineSketch* sketch, const Circle (&circles)[N]) {
-    for (const Circle& c : circles)
-        sketch_polygon(sketch, c.cx, c.cy, c.r, c.sides);
-}
-
-// Draws every stroke of the table.
-template <int N> static void draw_strokes(OutlineSketch* sketch, const Stroke (&strokes)[N]) {
-    for (const Stroke& s : strokes)
-        sketch_segment(sketch, s.from.x, s.from.y, s.to.x, s.to.y);
-}
-
-// The point at distance r from (cx, cy) in the direction of angle degrees.
-static SketchPoint polar(double cx, double cy, double r, double degrees) {
-    return {cx + r * std::cos(degrees * DEGREE), cy + r * std::sin(degrees * DEGREE)};
-}
 
 // Draws the fan of spokes, one stroke each.
 static void draw_spokes(OutlineSketch* sketch, const Spokes& fan) {
@@ -60,19 +31,6 @@ static void draw_spokes(OutlineSketch* sketch, const Spokes& fan) {
         const SketchPoint to = polar(0.0, 0.0, fan.outer, angle);
         sketch_segment(sketch, from.x, from.y, to.x, to.y);
     }
-}
-
-// A closed regular n-gon whose first corner lies at the given angle (degrees), unlike
-// sketch_polygon whose first corner is always at angle 0. Returns the index of that corner.
-static int draw_turned_polygon(OutlineSketch* sketch, double cx, double cy, double r, int n,
-                               double first_corner) {
-    if (n > MAX_COMPUTED_POINTS) n = MAX_COMPUTED_POINTS;
-    SketchPoint corners[MAX_COMPUTED_POINTS];
-    for (int i = 0; i < n; ++i)
-        corners[i] = polar(cx, cy, r, first_corner + 360.0 * i / n);
-    const int first = sketch->vertex_count;
-    sketch_polyline(sketch, corners, n, 1);
-    return first;
 }
 
 constexpr Circle CONCENTRIC_RINGS[] = {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -27,6 +28,16 @@ class FreshCatalogueTest : public ::testing::Test {
     void SetUp() override { reset_catalogue(); }
     void TearDown() override { reset_catalogue(); }
 };
+
+// The drawing's picture in a sketch that an earlier use left filled with leftover_byte.
+inline OutlineSketch drawn(OutlineDrawing draw, unsigned char leftover_byte = 0) {
+    OutlineSketch sketch;
+    std::memset(&sketch, leftover_byte, sizeof sketch);
+    sketch.vertex_count = 0;
+    sketch.edge_count = 0;
+    draw(&sketch);
+    return sketch;
+}
 
 // The mesh's edges in stored order, as given.
 inline EdgeList edge_list(const ShapeMesh& mesh) {

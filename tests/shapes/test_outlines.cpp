@@ -40,15 +40,6 @@ constexpr CompleteDrawing COMPLETE_DRAWINGS[] = {
     {"double helix", draw_double_helix, 42, 51},             // two strands and 11 rungs
 };
 
-OutlineSketch drawn(OutlineDrawing draw, unsigned char leftover_byte = 0) {
-    OutlineSketch sketch;
-    std::memset(&sketch, leftover_byte, sizeof sketch); // what an earlier use may have left
-    sketch.vertex_count = 0;
-    sketch.edge_count = 0;
-    draw(&sketch);
-    return sketch;
-}
-
 struct KeyPoint {
     OutlineDrawing draw;
     int index;
