@@ -2,6 +2,9 @@
 // counted, and a run of frames over a full pool, with recycling, clocks and animated figures,
 // must leave the count where it was. (The GL driver and the window system are C and allocate
 // through malloc on their own account; they are not the program's frames.)
+//
+// Under AddressSanitizer the sanitizer owns the allocator, and a replacement would pair its
+// allocations with the wrong release; the count is then taken by the plain build only.
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
@@ -16,6 +19,8 @@
 namespace {
 std::atomic<long> allocations{0};
 } // namespace
+
+#ifndef __SANITIZE_ADDRESS__
 
 // These are the program's allocator, so its delete frees what its new took from malloc; the
 // compiler cannot see that pairing through the replacement.
@@ -42,10 +47,14 @@ void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
 TEST(FrameAllocations, NoneOnceTheFieldRuns) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
     if (!display_available()) GTEST_SKIP() << "no X display";
     TempDir home;
     ScopedEnv home_env("HOME", home.path.c_str());
