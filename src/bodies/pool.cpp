@@ -279,6 +279,15 @@ static void draw_cap_position(float radius, float& x, float& y, float& z) {
     z = side * std::sqrt(radius * radius - rho * rho) * RECYCLE_INSET;
 }
 
+// The body's pool slot, -1 for a record outside the pool (compared as addresses, since pointer
+// arithmetic between unrelated objects is undefined).
+static int slot_of(const Body& body) {
+    const uintptr_t at = (uintptr_t)&body;
+    const uintptr_t base = (uintptr_t)body_pool;
+    if (at < base || at >= base + sizeof body_pool) return -1;
+    return (int)((at - base) / sizeof(Body));
+}
+
 void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index) {
     body.shape = draw_shape(body.lens_shape);
     const float top = std::max(settings.size_min, settings.size_max);
@@ -299,5 +308,5 @@ void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index)
         if (!position_overlaps(x, y, z, body.size, neighbour_count, self_index)) break;
     }
     body.x = x, body.y = y, body.z = z;
-    body_moved((int)(&body - body_pool));
+    body_moved(slot_of(body));
 }
