@@ -9,11 +9,11 @@
 #include "shapes/mesh.h"
 #include "support/test_support.h"
 
-#include <GLFW/glfw3.h>
 #include <GL/glu.h>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -54,14 +54,11 @@ Body placed(float x, float y, float z, float size = 2.0f) {
 
 class BodyPass : public ::testing::Test {
   protected:
-    static GLFWwindow* window;
+    static std::unique_ptr<HiddenGlWindow> context;
     static void SetUpTestSuite() {
         build_catalogue();
-        if (!display_available() || !glfwInit()) return;
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-        window = glfwCreateWindow(200, 150, "body pass", nullptr, nullptr);
-        if (!window) return;
-        glfwMakeContextCurrent(window);
+        context = std::make_unique<HiddenGlWindow>(200, 150, 0);
+        if (!context->window) return;
         reset_gl_resources();
         init_gl_resources();
         glEnable(GL_BLEND); // the fixed state of the frame loop
@@ -69,13 +66,11 @@ class BodyPass : public ::testing::Test {
         glEnable(GL_LINE_SMOOTH);
     }
     static void TearDownTestSuite() {
-        if (window) glfwDestroyWindow(window);
-        window = nullptr;
         reset_gl_resources();
-        glfwTerminate();
+        context.reset();
     }
     void SetUp() override {
-        if (!window) GTEST_SKIP() << "no GL context";
+        if (!context->window) GTEST_SKIP() << "no GL context";
         settings = DEFAULT_SETTINGS;
         settings.flicker = 0.0f;
         reset_body_pool();
@@ -100,7 +95,7 @@ class BodyPass : public ::testing::Test {
         update_bodies(step, 1.0);
     }
 };
-GLFWwindow* BodyPass::window = nullptr;
+std::unique_ptr<HiddenGlWindow> BodyPass::context;
 
 TEST_F(BodyPass, MovesAndSpinsBodiesBySpeedTumbleAndBias) {
     settings.speed = 50.0f, settings.tumble = 100.0f, settings.tumble_var = 100.0f;

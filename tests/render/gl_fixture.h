@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ inline void* hiding_lookup(const char* name) {
 // A hidden window per test with fresh GL resources, frame counters and settings.
 class RenderGlTest : public ::testing::Test {
   protected:
-    GLFWwindow* window = nullptr;
+    std::unique_ptr<HiddenGlWindow> context;
 
     static void SetUpTestSuite() {
         static bool built = false;
@@ -67,12 +68,8 @@ class RenderGlTest : public ::testing::Test {
 
     void SetUp() override {
         if (!display_available()) GTEST_SKIP() << "no X display";
-        ASSERT_TRUE(glfwInit());
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        window = glfwCreateWindow(VIEW_WIDTH, VIEW_HEIGHT, "render test", nullptr, nullptr);
-        ASSERT_NE(window, nullptr);
-        glfwMakeContextCurrent(window);
+        context = std::make_unique<HiddenGlWindow>(VIEW_WIDTH, VIEW_HEIGHT, 0);
+        ASSERT_NE(context->window, nullptr);
         reset_gl_resources();
         hidden_entry_points.clear();
         settings = DEFAULT_SETTINGS;
@@ -84,9 +81,7 @@ class RenderGlTest : public ::testing::Test {
         reset_gl_resources();
         hidden_entry_points.clear();
         settings = DEFAULT_SETTINGS;
-        if (window) glfwDestroyWindow(window);
-        window = nullptr;
-        glfwTerminate();
+        context.reset();
     }
 
     // The frame as the main loop leaves it for the body pass, with a plain camera and black.

@@ -1,6 +1,8 @@
 // Test fixtures: POSIX only, as the suite runs on Linux under Xvfb.
 #include "support/test_support.h"
 
+#include <GLFW/glfw3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -174,4 +176,17 @@ PrivateDisplay::~PrivateDisplay() {
 bool display_available() {
     const char* display = getenv("DISPLAY");
     return display && *display;
+}
+
+HiddenGlWindow::HiddenGlWindow(int width, int height, int samples) {
+    if (!display_available() || !glfwInit()) return;
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_SAMPLES, samples);
+    window = glfwCreateWindow(width, height, "prismfall test", nullptr, nullptr);
+    if (window) glfwMakeContextCurrent(window);
+}
+
+HiddenGlWindow::~HiddenGlWindow() {
+    if (window) glfwDestroyWindow(window);
+    glfwTerminate();
 }

@@ -66,3 +66,16 @@ struct PrivateDisplay {
 
 // True when an X display is reachable (the GL tests skip themselves otherwise).
 bool display_available();
+
+struct GLFWwindow;
+
+// GLFW and a hidden window of the given size (samples per pixel, 0 for exact pixels) with its
+// context current, both ended with the scope. window is null when no display or no window could
+// be had.
+struct HiddenGlWindow {
+    HiddenGlWindow(int width, int height, int samples);
+    ~HiddenGlWindow();
+    HiddenGlWindow(const HiddenGlWindow&) = delete;
+    HiddenGlWindow& operator=(const HiddenGlWindow&) = delete;
+    GLFWwindow* window = nullptr;
+};
