@@ -1,23 +1,75 @@
-// Once the field runs, a frame allocates nothing: every C++ allocation of this test program is
-// counted, and a run of frames over a full pool, with recycling, clocks and animated figures,
-// must leave the count where it was. (The GL driver and the window system are C and allocate
-// through malloc on their own account; they are not the program's frames.)
+// Once the field runs, a frame allocates nothing: every C++ allocation the program's own code
+// makes during a run of frames over a full pool, with recycling, clocks and animated figures, is
+// counted, and the count must stay 0.
 //
-// Under AddressSanitizer the sanitizer owns the allocator, and a replacement would pair its
-// allocations with the wrong release; the count is then taken by the plain build only.
+// The GL driver allocates on its own account (Mesa compiles new shader variants in C++ whenever
+// a frame meets a new combination of state, which depends on the shapes the seed picked); those
+// allocations are told apart by the code that asked for them: an allocation counts when the
+// first caller outside the C++ runtime lies in this executable, where the program's code is
+// linked. Under AddressSanitizer the sanitizer owns the allocator, and a replacement would pair
+// its allocations with the wrong release; the count is then taken by the plain build only.
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
 
-#include <GLFW/glfw3.h>
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <exception>
 #include <gtest/gtest.h>
 #include <new>
 
+// Bounds of the allocator's section, provided by the linker.
+extern "C" const char __start_prismfall_allocator[];
+extern "C" const char __stop_prismfall_allocator[];
+
 namespace {
-std::atomic<long> allocations{0};
+
+constexpr int CALLER_FRAMES = 16; // stack frames searched for the asking code
+
+// The allocator's own code sits in a section of its own, so that its frames (inlined or not)
+// can be told from the code that asked.
+#define ALLOCATOR_CODE __attribute__((section("prismfall_allocator"), noinline))
+
+std::atomic<long> program_allocations{0};
+bool counting = false;            // armed around the measured frames only
+thread_local bool inside = false; // the caller search itself may allocate
+
+ALLOCATOR_CODE const void* object_of(const void* address) {
+    Dl_info info = {};
+    return dladdr(address, &info) ? info.dli_fbase : nullptr;
+}
+
+bool in_allocator(const void* address) {
+    const char* at = (const char*)address;
+    return at >= __start_prismfall_allocator && at < __stop_prismfall_allocator;
+}
+
+// True when the first caller outside the allocator and the C++ runtime is code of this
+// executable.
+ALLOCATOR_CODE bool asked_by_program() {
+    void* frames[CALLER_FRAMES];
+    const int count = backtrace(frames, CALLER_FRAMES);
+    const void* program = object_of((const void*)&in_allocator);
+    const void* runtime = object_of((const void*)&std::terminate);
+    for (int i = 0; i < count; ++i) {
+        if (in_allocator(frames[i])) continue;
+        const void* object = object_of(frames[i]);
+        if (object == runtime) continue;
+        return object == program;
+    }
+    return false;
+}
+
+ALLOCATOR_CODE void note_allocation() {
+    if (!counting || inside) return;
+    inside = true;
+    if (asked_by_program()) program_allocations.fetch_add(1, std::memory_order_relaxed);
+    inside = false;
+}
+
 } // namespace
 
 #ifndef __SANITIZE_ADDRESS__
@@ -26,12 +78,12 @@ std::atomic<long> allocations{0};
 // compiler cannot see that pairing through the replacement.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+ALLOCATOR_CODE void* operator new(std::size_t size) {
+    note_allocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
+ALLOCATOR_CODE void* operator new[](std::size_t size) {
     return operator new(size);
 }
 void operator delete(void* p) noexcept {
@@ -68,10 +120,21 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     ASSERT_EQ(start_up(), 0);
     for (int frame = 0; frame < 5; ++frame)
         ASSERT_TRUE(run_frame());
-    const long before = allocations.load();
+
+    // The counter itself is seen to work: an allocation of this file's own counts.
+    void* frames[1];
+    backtrace(frames, 1); // the unwinder loads itself on first use
+    counting = true;
+    int* volatile probe_allocation = new int(1);
+    delete probe_allocation;
+    const long probe = program_allocations.exchange(0);
+    bool advanced = true;
     for (int frame = 0; frame < 30; ++frame)
-        ASSERT_TRUE(run_frame());
-    EXPECT_EQ(allocations.load() - before, 0);
+        advanced = run_frame() && advanced;
+    counting = false;
+    EXPECT_EQ(probe, 1);
+    EXPECT_TRUE(advanced);
+    EXPECT_EQ(program_allocations.load(), 0);
     EXPECT_EQ(active_bodies, 2010);
     shut_down();
     settings = DEFAULT_SETTINGS;
