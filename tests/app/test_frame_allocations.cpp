@@ -21,6 +21,12 @@
 #include <gtest/gtest.h>
 #include <new>
 
+namespace {
+std::atomic<long> program_allocations{0};
+bool counting = false; // armed around the measured frames only
+} // namespace
+#ifndef __SANITIZE_ADDRESS__
+
 // Bounds of the allocator's section, provided by the linker.
 extern "C" const char __start_prismfall_allocator[];
 extern "C" const char __stop_prismfall_allocator[];
@@ -33,8 +39,6 @@ constexpr int CALLER_FRAMES = 16; // stack frames searched for the asking code
 // can be told from the code that asked.
 #define ALLOCATOR_CODE __attribute__((section("prismfall_allocator"), noinline))
 
-std::atomic<long> program_allocations{0};
-bool counting = false;            // armed around the measured frames only
 thread_local bool inside = false; // the caller search itself may allocate
 
 ALLOCATOR_CODE const void* object_of(const void* address) {
@@ -71,8 +75,6 @@ ALLOCATOR_CODE void note_allocation() {
 }
 
 } // namespace
-
-#ifndef __SANITIZE_ADDRESS__
 
 // These are the program's allocator, so its delete frees what its new took from malloc; the
 // compiler cannot see that pairing through the replacement.
