@@ -208,12 +208,8 @@ static int lens_slots(int count, int32_t lens_shape) {
     return std::clamp(count, 0, MAX_LENS_COUNT);
 }
 
-// The density is a count per 140 units of render distance, rounded, 1 .. 7200.
 static int ordinary_slots() {
-    const float n = (float)settings.density * (settings.render_dist / DENSITY_REFERENCE) + 0.5f;
-    if (!(n >= 1.0f)) return 1; // also NaN
-    if (n >= (float)MAX_BODIES) return MAX_BODIES;
-    return (int)n;
+    return effective_density(settings.density, settings.render_dist);
 }
 
 void sync_body_pool() {

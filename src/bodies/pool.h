@@ -12,7 +12,6 @@
 
 inline constexpr int MAX_BODIES = 7200;            // pool capacity, bodies
 inline constexpr int MAX_LENS_COUNT = 1000;        // lens slots of one kind
-inline constexpr float DENSITY_REFERENCE = 140.0f; // render distance the density counts per, units
 inline constexpr int SPAWN_CANDIDATES = 80;        // positions tried before the last one is kept
 inline constexpr float CLEARANCE_GAP = 0.6f;       // free space kept between two bodies, units
 inline constexpr float RECYCLE_CAP_SPREAD = 0.9f;  // far-cap disc radius, fraction of render_dist

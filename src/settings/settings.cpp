@@ -119,6 +119,13 @@ bool replace_file(const char* from, const char* to) {
 
 } // namespace
 
+int effective_density(int density, float render_dist) {
+    const float n = (float)density * (render_dist / DENSITY_REFERENCE) + 0.5f;
+    if (!(n >= (float)DENSITY_MIN)) return DENSITY_MIN;
+    if (n >= (float)DENSITY_MAX) return DENSITY_MAX;
+    return (int)n;
+}
+
 float wrap_hue(float degrees) {
     float wrapped = std::fmod(degrees, HUE_TURN);
     if (wrapped < 0.0f) wrapped += HUE_TURN;

@@ -83,6 +83,13 @@ inline constexpr int DENSITY_MAX = 7200;          // bodies, the capacity of the
 inline constexpr float SIZE_FLOOR = 0.4f;         // world units, smallest size_min and size_max
 inline constexpr float SIZE_MAX_CEILING = 54.0f;  // world units, largest size_max
 
+// Render distance the density counts its bodies per, world units.
+inline constexpr float DENSITY_REFERENCE = 140.0f;
+
+// The body count the field keeps and the display shows: density x render_dist / 140, rounded,
+// within 1 .. 7200 (a not-a-number product gives 1).
+int effective_density(int density, float render_dist);
+
 // The hue taken into [0, 360): the floating remainder by 360, a full turn added when negative.
 float wrap_hue(float degrees);
 
