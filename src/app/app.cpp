@@ -109,10 +109,11 @@ static GLFWwindow* create_main_window() {
     return glfwCreateWindow(mode->width, mode->height, WINDOW_TITLE, monitor, nullptr);
 }
 
-static float query_max_line_width() {
+float query_max_line_width() {
     GLfloat range[2] = {1.0f, DEFAULT_MAX_LINE_WIDTH};
     glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
-    return range[1] > 1.0f ? range[1] : DEFAULT_MAX_LINE_WIDTH;
+    if (!(range[1] > 1.0f)) return DEFAULT_MAX_LINE_WIDTH;
+    return range[1] < GLOW_LINE_WIDTH_LIMIT ? range[1] : GLOW_LINE_WIDTH_LIMIT;
 }
 
 static void set_fixed_gl_state() {

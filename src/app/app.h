@@ -24,6 +24,9 @@ inline constexpr float HUE_CYCLE_DEGREES = 120.0f; // hue turn per second at 100
 inline constexpr float HUE_CYCLE_MIN = 0.001f;
 inline constexpr float CLEAR_COLOUR[4] = {0.006f, 0.01f, 0.035f, 1.0f}; // near-black blue, RGBA
 inline constexpr float DEFAULT_MAX_LINE_WIDTH = 10.0f; // when GL reports no useful range, pixels
+// Widest line the glow passes draw, pixels. Drivers that report hundreds of pixels (Mesa: 255)
+// would turn each glowing edge into a broad bar.
+inline constexpr float GLOW_LINE_WIDTH_LIMIT = 10.0f;
 
 // Frame timing: the previous frame's time and the current frame-rate averaging window.
 struct FrameClock {
@@ -48,7 +51,7 @@ extern Camera camera;
 extern double now;             // this frame's glfwGetTime, seconds
 extern float dt;               // this frame's motion step, seconds, at most MAX_FRAME_STEP
 extern double last_input_time; // time of the last user interaction, seconds
-extern float max_line_width;   // widest aliased line GL reports, pixels
+extern float max_line_width;   // widest aliased line GL reports, at most 10, pixels
 extern uint32_t frame_drawn;   // bodies drawn this frame
 extern uint32_t frame_batches; // draw batches this frame
 extern uint32_t frame_verts;   // vertices submitted this frame
@@ -92,6 +95,10 @@ void advance_frame_clock(FrameClock& clock, float raw_step);
 // Viewport, projection and camera transform for a framebuffer of the given size; a height
 // below 1 is drawn as 1 (the width is taken as it is).
 void set_frame_view(int width, int height);
+
+// The upper end of the context's aliased line-width range, within 1 .. 10; 10 when the range
+// ends at 1 or below.
+float query_max_line_width();
 
 // The hue after one step of cycling at rate hue_cycle (percent) over dt seconds, in [0, 360).
 float cycle_hue(float hue, float hue_cycle, float step);

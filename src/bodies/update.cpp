@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "render/draw.h"
 #include "render/gl_resources.h"
+#include "render/glow.h"
 #include "settings/settings.h"
 #include "shapes/animated.h"
 #include "shapes/clock.h"
@@ -155,4 +156,6 @@ void update_bodies(float step, double time) {
         gl.bind_buffer(GL_ARRAY_BUFFER, 0);
         gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
+    if (frame_constants.bloom_active)
+        draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
 }

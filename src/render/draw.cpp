@@ -1,10 +1,11 @@
 // Line drawing of bodies: the hue colour function, the projection of higher-dimensional shapes
 // to 3-D, the one place where mesh lines are submitted and counted, and one body's draw.
 //
-// A mesh of m edges is one batch of 2m vertices. A body of a kind 1 shape draws from its static
-// buffers; kind 2 streams 12 bytes per projected vertex; kind 0, or every shape without buffer
-// objects, goes through immediate mode from scratch_vertices. A prism body adds one batch of 9
-// ray segments (2 white, 7 coloured), not counted.
+// A mesh of m edges is one batch of 2m vertices; a body is one batch, or nine with the legacy
+// glow passes drawn before its main pass. A body of a kind 1 shape draws from its static buffers;
+// kind 2 streams 12 bytes per projected vertex; kind 0, or every shape without buffer objects,
+// goes through immediate mode from scratch_vertices. A prism body adds one batch of 9 ray
+// segments (2 white, 7 coloured), not counted and without glow.
 #include "render/draw.h"
 
 #include <GL/gl.h>
@@ -12,7 +13,9 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "bodies/update.h"
 #include "render/gl_resources.h"
+#include "render/glow.h"
 #include "settings/settings.h"
 
 float scratch_vertices[MAX_MESH_VERTICES][3];
@@ -221,7 +224,11 @@ void draw_body(const Body& body, float brightness, float alpha, float nearness) 
     glRotatef(body.angle * RADIANS_TO_DEGREES, body.axis[0], body.axis[1], body.axis[2]);
     glScalef(body.size, body.size, body.size);
 
-    glColor4f(colour.r * brightness, colour.g * brightness, colour.b * brightness, alpha);
+    const Rgb line = {colour.r * brightness, colour.g * brightness, colour.b * brightness};
+    const float glow = frame_constants.glow;
+    if (!frame_constants.bloom_active && glow > GLOW_THRESHOLD)
+        draw_legacy_glow(body.shape, line, alpha, width, glow);
+    glColor4f(line.r, line.g, line.b, alpha);
     glLineWidth(width);
     draw_mesh(body.shape);
 

@@ -55,6 +55,21 @@ inline void* hiding_lookup(const char* name) {
     return reinterpret_cast<void*>(glfwGetProcAddress(name));
 }
 
+// A lookup whose framebuffer completeness test always reports an unsupported framebuffer.
+inline PFNGLCHECKFRAMEBUFFERSTATUSPROC real_check_framebuffer_status = nullptr;
+
+inline GLenum APIENTRY failing_check_framebuffer_status(GLenum target) {
+    real_check_framebuffer_status(target);
+    return GL_FRAMEBUFFER_UNSUPPORTED;
+}
+
+inline void* incomplete_framebuffer_lookup(const char* name) {
+    void* real = reinterpret_cast<void*>(glfwGetProcAddress(name));
+    if (strcmp(name, "glCheckFramebufferStatus") != 0) return real;
+    real_check_framebuffer_status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(real);
+    return reinterpret_cast<void*>(failing_check_framebuffer_status);
+}
+
 // A hidden window per test with fresh GL resources, frame counters and settings.
 class RenderGlTest : public ::testing::Test {
   protected:
