@@ -27,11 +27,13 @@ TEST(FieldBench, PrintsEveryFigureOfAShortRun) {
                                            "--size", "640x480", "--seed", "9"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto f = figures(run.out);
-    for (const char* name : {"catalogue_build_ms", "pool_fill_ms", "mean_frame_ms",
-                             "mean_body_pass_ms", "bodies", "drawn", "batches", "verts_per_frame"})
+    for (const char* name :
+         {"catalogue_build_ms", "pool_fill_ms", "mean_frame_ms", "mean_body_pass_ms", "bodies",
+          "drawn", "batches", "verts_per_frame", "lenses"})
         EXPECT_EQ(f.count(name), 1u) << name;
-    EXPECT_EQ(f.size(), 8u) << run.out;
+    EXPECT_EQ(f.size(), 9u) << run.out;
     EXPECT_EQ(f.at("bodies"), 109.0);
+    EXPECT_GT(f.at("lenses"), 0.0);
     EXPECT_GT(f.at("drawn"), 0.0);
     EXPECT_GT(f.at("mean_frame_ms"), 0.0);
 }

@@ -1,7 +1,8 @@
 // prismfall-bench: the real start-up and frame loop of the application in a window (under Xvfb
 // on a machine without a display), vsync off, for a given number of frames and settings. Prints
 // one "name value" pair per line: the catalogue build and the pool fill of the start-up, the mean
-// frame and body-pass times, and the mean bodies, drawn bodies, batches and vertices per frame.
+// frame and body-pass times, and the mean bodies, drawn bodies, batches, vertices and listed lens
+// bodies per frame.
 //
 // The settings reach the program the way a user's do: written to a settings file in a temporary
 // home directory that the start-up then reads. Bloom and vsync are not saved, so they are set on
@@ -17,6 +18,7 @@
 
 #include "app/app.h"
 #include "bodies/pool.h"
+#include "bodies/update.h"
 #include "settings/settings.h"
 
 namespace {
@@ -137,6 +139,7 @@ int start_up_quietly() {
 struct FrameTotals {
     double frame_ms, body_pass_ms;
     double bodies, drawn, batches, verts;
+    double lenses; // lens bodies listed for the lens passes
 };
 
 FrameTotals run_frames(int frames) {
@@ -152,6 +155,7 @@ FrameTotals run_frames(int frames) {
         totals.drawn += frame_drawn;
         totals.batches += frame_batches;
         totals.verts += frame_verts;
+        totals.lenses += magnifier_list.count + glass_ball_list.count + mirror_ball_list.count;
     }
     return totals;
 }
@@ -187,5 +191,6 @@ int main(int argc, char** argv) {
     std::printf("drawn %.1f\n", t.drawn / n);
     std::printf("batches %.1f\n", t.batches / n);
     std::printf("verts_per_frame %.0f\n", t.verts / n);
+    std::printf("lenses %.1f\n", t.lenses / n);
     return shut_down();
 }
