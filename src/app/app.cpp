@@ -1,9 +1,11 @@
 // Start-up, the frame loop and shutdown, shared by the application and the screensaver.
 //
 // One frame: close test, timing and the quarter-second average, viewport (height at least 1),
-// dt capped at 50 ms, projection (60 degrees, near 0.5, far render distance + 80), camera
-// transform, frustum planes, clear, hue cycling, the body pass, swap and poll. The mode flag only
-// switches the banner, the input callbacks, the full-screen start and the save at exit.
+// dt capped at 50 ms, the held camera keys (application), projection (60 degrees, near 0.5, far
+// render distance + 80), camera transform, frustum planes, clear, hue cycling, the body pass with
+// its glow and lenses, the on-screen display and HUD (application), swap and poll. The mode flag
+// only switches the banner, the input callbacks, the camera keys, the overlays, the full-screen
+// start and the save at exit.
 #include "app/app.h"
 
 #include "app/controls.h"
@@ -217,6 +219,7 @@ bool run_frame() {
     int width = 0;
     int height = 0;
     glfwGetFramebufferSize(main_window, &width, &height);
+    if (!screensaver_mode) apply_held_keys(dt, now);
     set_frame_view(width, height);
     frame_width = width;
     frame_height = height < 1 ? 1 : height;

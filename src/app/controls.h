@@ -1,14 +1,45 @@
-// Application keyboard controls: the key callback and the full-screen toggle.
+// Application keyboard controls: the key callback that steps the settings, the held camera keys
+// and the full-screen toggle.
 //
 // The key callback acts on presses and auto-repeats only; every press or repeat, bound or not,
-// counts as user input for the on-screen display's fade.
+// counts as user input for the on-screen display's fade. Each bound key changes one setting in
+// place and clamps it to its limits at once. Eight held keys pan (42 units per second) and turn
+// (60 degrees per second) the camera once per frame; the pan stays within +-180 units and the
+// angles wrap by 360 degrees keeping their sign.
 #pragma once
 
 struct GLFWwindow;
+struct Camera;
+
+// The held camera keys in poll order: W, S, D, A, Left, Right, Up, Down.
+enum HeldCameraKey : int {
+    HELD_W,     // pan up
+    HELD_S,     // pan down
+    HELD_D,     // pan right
+    HELD_A,     // pan left
+    HELD_LEFT,  // turn left
+    HELD_RIGHT, // turn right
+    HELD_UP,    // tilt up
+    HELD_DOWN,  // tilt down
+    HELD_KEY_COUNT,
+};
+
+inline constexpr float CAMERA_PAN_RATE = 42.0f;   // pan speed of a held key, units per second
+inline constexpr float CAMERA_TURN_RATE = 60.0f;  // turn speed of a held key, degrees per second
+inline constexpr float CAMERA_PAN_LIMIT = 180.0f; // largest pan from the origin per axis, units
+inline constexpr float CAMERA_TURN_WRAP = 360.0f; // yaw and pitch wrap by a full turn, degrees
 
 // GLFW key callback of the application mode. Esc asks the window to close; the frame loop then
 // saves the settings and ends.
 void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods);
+
+// One frame of the held camera keys over dt seconds: each held key adds its step, then the pan
+// is clamped and the angles wrapped whether or not any key was held. Returns whether any was.
+bool move_camera(Camera& camera, const bool held[HELD_KEY_COUNT], float dt);
+
+// Polls the held camera keys on the main window and moves the global camera; a frame with any
+// key held counts as user input at time now.
+void apply_held_keys(float dt, double now);
 
 // Flips the fullscreen setting and moves the window to the primary monitor's current mode, or
 // back to the position and size it had before.

@@ -52,6 +52,7 @@ class FrameLoop : public ::testing::Test {
 };
 
 TEST_F(FrameLoop, ClearsToTheNearBlackBlue) {
+    write_file(settings_file(), "glow=0\n"); // the bloom would brighten the whole frame
     ASSERT_EQ(start_up(), 0);
     ASSERT_TRUE(run_frame());
     unsigned char pixel[3] = {};
