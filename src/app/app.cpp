@@ -9,6 +9,7 @@
 #include "app/app.h"
 
 #include "app/controls.h"
+#include "app/osd.h"
 #include "app/print.h"
 #include "app/screensaver.h"
 #include "bodies/pool.h"
@@ -231,6 +232,10 @@ bool run_frame() {
     const auto pass_start = std::chrono::steady_clock::now();
     update_bodies(dt, now);
     run_figures.body_pass_ms = milliseconds_since(pass_start);
+    if (!screensaver_mode) {
+        draw_osd(now, frame_width, frame_height);
+        draw_perf_hud(frame_width, frame_height);
+    }
 
     glfwSwapBuffers(main_window);
     glfwPollEvents();

@@ -1,6 +1,6 @@
 // The catalogue inspector: exact list and dump text on a small registered catalogue, rejection of
 // bad command lines (in-process and through the built tool), and contact sheets rendered on a
-// real GL context and read back from the PNG.
+// real GL context and read back from the PNG, their index labels included.
 #include "shapes/inspector.h"
 
 #include "shapes/catalogue.h"
@@ -11,9 +11,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,41 @@ TEST(InspectorTool, TimePosesTheAnimatedFiguresOnly) {
     EXPECT_EQ(dump("0", "0"), dump("0", "1.5"));
 }
 
+// The ink of an index (its glyphs and the gaps between them) lies centred inside the cell and its
+// strip at every cell size, shrinking to the width for an index too long for the strip's height.
+TEST(InspectorSheet, LabelsFitCentredInTheirStrip) {
+    struct Case {
+        int32_t cell;
+        int32_t index;
+        const char* text;
+        float size; // glyph height, pixels
+    };
+    const Case cases[] = {
+        {32, 0, "0", 9.0f},                    // smallest cell, 12-pixel strip
+        {32, 531, "531", 9.0f},                // the last built entry in the smallest cell
+        {32, 2147483647, "2147483647", 2.98f}, // too wide for the strip's height: fits the cell
+        {96, 47, "47", 9.0f},                  // still the shortest strip
+        {160, 719, "719", 15.0f},              // default cell, last catalogue slot, 20-pixel strip
+        {1024, 5, "5", 96.0f},                 // largest cell, 128-pixel strip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cell " + std::to_string(c.cell) + " index " + c.text);
+        InspectorOptions options{InspectorCommand::sheet, 0, "x.png", 0, 0, c.cell, 1, 0.0};
+        const SheetLayout layout = sheet_layout(options);
+        const SheetLabel label = sheet_label(layout, c.index);
+        EXPECT_STREQ(label.text, c.text);
+        EXPECT_NEAR(label.size, c.size, 0.01f);
+        const float ink = label.size * ((float)strlen(c.text) - 1.0f / 3.0f);
+        EXPECT_GE(label.x, 0.0f);
+        EXPECT_LE(label.x + ink, (float)layout.cell);
+        EXPECT_LE(std::fabs(label.x - ((float)layout.cell - label.x - ink)), 1.0f);
+        EXPECT_GE(label.y, 0.0f);
+        EXPECT_LE(label.y + label.size, (float)layout.label);
+        EXPECT_LE(std::fabs(label.y - ((float)layout.label - label.y - label.size)), 1.0f);
+        EXPECT_GE(label.line_width, 1.0f);
+    }
+}
+
 TEST(InspectorSheet, FailureToOpenTheFileOrStartGlfwIsStatusOneAndLeavesNoFile) {
     register_fixture();
     TempDir dir;
@@ -354,8 +391,16 @@ TEST(InspectorSheet, DrawsEachEntryInItsCellOnTheBackground) {
         const Box square = {x, y, x + CELL, y + CELL};
         const Box label = {x, y + CELL, x + CELL, y + CELL + LABEL};
         SCOPED_TRACE("cell " + std::to_string(place));
-        EXPECT_TRUE(all_background(sheet, label));
-        if (place >= 2) { // the entry with no vertices, then the place past the last entry
+        if (place == 3) { // past the last entry: no drawing and no label
+            EXPECT_TRUE(all_background(sheet, label));
+            EXPECT_TRUE(all_background(sheet, square));
+            continue;
+        }
+        // Every entry's index is written across the middle of its strip, the empty one's too.
+        EXPECT_GE(count_bright(sheet, label), 8);
+        const Box text = bright_bounds(sheet, label);
+        EXPECT_LE(std::abs((text.x0 - x) - (x + CELL - text.x1)), 2);
+        if (place == 2) { // the entry with no vertices
             EXPECT_TRUE(all_background(sheet, square));
             continue;
         }

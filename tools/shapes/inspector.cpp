@@ -3,6 +3,7 @@
 // text formats are fixed because scripts compare them between builds.
 #include "shapes/inspector.h"
 
+#include "app/font.h"
 #include "app/print.h"
 #include "shapes/animated.h"
 #include "shapes/catalogue.h"
@@ -289,6 +290,23 @@ SheetLayout sheet_layout(const InspectorOptions& options) {
     layout.width = layout.columns * layout.cell;
     layout.height = layout.rows * (layout.cell + layout.label);
     return layout;
+}
+
+SheetLabel sheet_label(const SheetLayout& layout, int32_t index) {
+    SheetLabel label;
+    const int characters = format_text(label.text, sizeof label.text, "%d", index);
+    // The ink of n characters: n - 1 advances and one glyph's width, in units of the size.
+    const float ink_cells =
+        (float)(characters - 1) + (float)GLYPH_GRID_WIDTH / (float)GLYPH_GRID_HEIGHT;
+    const float tall = (float)layout.label * SHEET_LABEL_TEXT_FILL;
+    const float wide = (float)layout.cell * SHEET_LABEL_WIDTH_FILL / ink_cells;
+    label.size = tall < wide ? tall : wide;
+    // Whole pixels for the corner keep every label of a sheet on the same pixel grid.
+    label.x = std::round(((float)layout.cell - label.size * ink_cells) * 0.5f);
+    label.y = std::round(((float)layout.label - label.size) * 0.5f);
+    const float line = label.size * SHEET_LABEL_LINE_PER_SIZE;
+    label.line_width = line > SHEET_LABEL_MIN_LINE ? line : SHEET_LABEL_MIN_LINE;
+    return label;
 }
 
 int run_inspector(int argc, const char* const* argv) {

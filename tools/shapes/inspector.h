@@ -3,8 +3,8 @@
 // entry's vertices and edges, `sheet` renders a range of entries into a PNG contact sheet.
 //
 // This header owns the command line (the options record and its parsing against the built
-// catalogue), the two text commands and the sheet's layout; the GL rendering lives in sheet.cpp
-// and the PNG output in png_writer.cpp.
+// catalogue), the two text commands and the sheet's layout, the place of each cell's label
+// included; the GL rendering lives in sheet.cpp and the PNG output in png_writer.cpp.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +21,13 @@ inline constexpr int32_t SHEET_MIN_LABEL = 12;       // shortest label strip und
 inline constexpr int32_t SHEET_LABEL_FRACTION = 8;   // label strip is cell / this, pixels
 inline constexpr double SHEET_MAX_TIME = 1e6;        // largest --time either way, seconds
 inline constexpr int INSPECTOR_ERROR_CAPACITY = 256; // bytes for one parse error line
+
+// The label in each strip: the entry's catalogue index in the stroke font.
+inline constexpr float SHEET_LABEL_TEXT_FILL = 0.75f;      // glyph height / strip height
+inline constexpr float SHEET_LABEL_WIDTH_FILL = 0.9f;      // widest label's ink / cell edge
+inline constexpr float SHEET_LABEL_LINE_PER_SIZE = 0.125f; // line width per pixel of glyph height
+inline constexpr float SHEET_LABEL_MIN_LINE = 1.0f;        // thinnest label line, pixels
+inline constexpr int SHEET_LABEL_CAPACITY = 12;            // bytes for an int32 in decimal, NUL
 
 enum class InspectorCommand { help, list, dump, sheet };
 
@@ -47,6 +54,15 @@ struct SheetLayout {
     int32_t height;  // image height, pixels
 };
 
+// One cell's label: its catalogue index in the stroke font, centred in the strip under the square.
+struct SheetLabel {
+    char text[SHEET_LABEL_CAPACITY]; // the index in decimal
+    float x;                         // left of the first character cell, pixels from strip left
+    float y;                         // baseline, pixels from the strip's bottom
+    float size;                      // character cell edge (glyph height), pixels
+    float line_width;                // pixels
+};
+
 // The one-line summary of the command line, as printed after every argument error.
 extern const char* const INSPECTOR_USAGE;
 
@@ -64,6 +80,11 @@ void print_shape_list(FILE* out);
 void print_shape_dump(FILE* out, int32_t index);
 
 SheetLayout sheet_layout(const InspectorOptions& options);
+
+// The label of catalogue entry index in a cell of the layout. The glyphs take a fixed share of
+// the strip's height, shrunk where the index would not fit the cell's width, and the line width
+// follows the glyph size.
+SheetLabel sheet_label(const SheetLayout& layout, int32_t index);
 
 // Draws entries first..last into the PNG at sheet_path. Returns the exit status: 0 when written,
 // 1 when the file or the GL context could not be had (a message is then on standard error and no

@@ -1,11 +1,13 @@
 // The contact sheet: each entry drawn the way the program draws a body (additive, smoothed,
-// multisampled lines on the near-black blue) at one fixed oblique view, one cell at a time.
+// multisampled lines on the near-black blue) at one fixed oblique view, one cell at a time, with
+// its catalogue index in the stroke font in the strip under it.
 //
 // A hidden window's back buffer may hold nothing that can be read back, so the cells are drawn
 // into a 4x multisampled framebuffer object, resolved by a blit into a single-sample one and read
 // from there. The image is written one row of cells at a time, so its height costs no memory.
 #include "shapes/inspector.h"
 
+#include "app/font.h"
 #include "app/print.h"
 #include "shapes/mesh.h"
 #include "shapes/png_writer.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr GLfloat BACKGROUND_RGB[3] = {0.006f, 0.01f, 0.035f};
 // Light cyan-blue lines, as fractions; the alpha weights each line in the additive blend.
 constexpr GLfloat LINE_RGBA[4] = {0.55f, 0.85f, 1.0f, 0.9f};
+// Warm near-white label text, as fractions; set apart from the drawings' blue, at full weight.
+constexpr GLfloat LABEL_RGBA[4] = {0.95f, 0.92f, 0.8f, 1.0f};
 constexpr int SHEET_SAMPLES = 4;          // multisamples per pixel, as the program's window
 constexpr double VIEW_FOV_DEGREES = 30.0; // vertical field of view of each cell
 // Share of the half-cell that a unit sphere's outline reaches; the rest is margin.
@@ -224,10 +228,27 @@ void submit_edges(const ShapeMesh& mesh) {
     glEnd();
 }
 
+// The program's line state (additive blend, smoothed and multisampled lines) in the given
+// width and colour; the caller has pushed the attributes it changes.
+void set_line_state(float width, const GLfloat rgba[4]) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_MULTISAMPLE);
+    glLineWidth(width);
+    glColor4fv(rgba);
+}
+
+// The attributes a drawing in a cell changes, pushed before and popped after it.
+constexpr GLbitfield LINE_STATE_BITS = GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT |
+                                       GL_HINT_BIT | GL_VIEWPORT_BIT | GL_CURRENT_BIT;
+
 // Draws the mesh into the square above the label strip, leaving every piece of state as found.
 void draw_mesh_in_cell(const ShapeMesh& mesh, const SheetLayout& layout) {
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_HINT_BIT | GL_VIEWPORT_BIT |
-                 GL_CURRENT_BIT);
+    glPushAttrib(LINE_STATE_BITS);
     glViewport(0, layout.label, layout.cell, layout.cell);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -239,17 +260,31 @@ void draw_mesh_in_cell(const ShapeMesh& mesh, const SheetLayout& layout) {
     glTranslated(0.0, 0.0, -view_distance());
     glRotated(VIEW_TILT_DEGREES, 1.0, 0.0, 0.0);
     glRotated(VIEW_TURN_DEGREES, 0.0, 1.0, 0.0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_MULTISAMPLE);
-    glLineWidth(line_width(layout.cell));
-    glColor4fv(LINE_RGBA);
+    set_line_state(line_width(layout.cell), LINE_RGBA);
     submit_edges(mesh);
     glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
+// Writes the entry's catalogue index into the label strip in strip pixels, y up, leaving every
+// piece of state as found.
+void draw_label_in_cell(int32_t entry, const SheetLayout& layout) {
+    const SheetLabel label = sheet_label(layout, entry);
+    glPushAttrib(LINE_STATE_BITS);
+    glViewport(0, 0, layout.cell, layout.label);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, layout.cell, 0.0, layout.label);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    set_line_state(label.line_width, LABEL_RGBA);
+    draw_text(label.text, label.x, label.y, label.size);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
@@ -267,7 +302,10 @@ void render_cell(const CellTarget& target, const SheetLayout& layout, int32_t en
     glClearColor(BACKGROUND_RGB[0], BACKGROUND_RGB[1], BACKGROUND_RGB[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glPopAttrib();
-    if (entry >= 0) draw_mesh_in_cell(catalogue.meshes[entry], layout);
+    if (entry >= 0) {
+        draw_mesh_in_cell(catalogue.meshes[entry], layout);
+        draw_label_in_cell(entry, layout);
+    }
     api.bind_framebuffer(GL_READ_FRAMEBUFFER, target.sample_framebuffer);
     api.bind_framebuffer(GL_DRAW_FRAMEBUFFER, target.resolve_framebuffer);
     api.blit_framebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,

@@ -1,0 +1,326 @@
+// The settings panel and the performance HUD. Both are stateless: every frame formats each line
+// afresh into a stack buffer (80 bytes for the panel, 64 for the HUD) and draws it through the
+// stroke font. The panel is a quad, its border loop, the title and 24 rows of two passes each;
+// the HUD is seven single-pass lines.
+#include "app/osd.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "app/app.h"
+#include "app/font.h"
+#include "app/print.h"
+#include "bodies/pool.h"
+#include "render/draw.h"
+#include "render/gl_resources.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr float FADE_HOLD = 10.0f;         // idle time the panel stays at full strength, seconds
+constexpr float FADE_RATE = 0.25f;         // strength lost per idle second after the hold
+constexpr float FADE_VISIBLE_MIN = 0.001f; // strengths at or below this are not drawn at all
+
+constexpr float PANEL_TOP_INSET = 18.0f; // the panel's base line B lies this far below the top, px
+constexpr float PANEL_LEFT = 8.0f;       // left edge of the box, px
+constexpr float PANEL_RIGHT = 384.0f;    // right edge of the box, px
+constexpr float PANEL_RAISE = 10.0f;     // top edge of the box above B, px
+constexpr float PANEL_HEIGHT = 566.0f;   // height of the box, px
+constexpr Rgb PANEL_FILL = {0.02f, 0.03f, 0.06f};   // the box's dark blue
+constexpr float PANEL_FILL_ALPHA = 0.55f;           // opacity of the box at full strength
+constexpr Rgb PANEL_BORDER = {0.3f, 0.6f, 0.9f};    // the box's outline
+constexpr float PANEL_BORDER_ALPHA = 0.35f;         // opacity of the outline at full strength
+constexpr float TEXT_SATURATION = 0.35f;            // the text's pale tint of the hue, 0 .. 1
+constexpr const char* TITLE_TEXT = "- PRISMFALL -"; // the panel's heading
+constexpr float TEXT_LEFT = 22.0f;                  // left edge of title and rows, px
+constexpr float TITLE_DROP = 13.0f;                 // title base line below B, px
+constexpr float TITLE_SIZE = 16.0f;                 // title glyph height and advance, px
+constexpr float TITLE_LINE_WIDTH = 2.4f;            // px
+constexpr float ROW_GAP = 28.0f;                    // first row's base line below the title's, px
+constexpr float ROW_STEP = 22.0f;                   // base line to base line of the rows, px
+constexpr float ROW_SIZE = 13.0f;                   // row glyph height and advance, px
+constexpr float HALO_SHADE = 0.6f;                  // halo brightness relative to the text
+constexpr float HALO_ALPHA = 0.5f;                  // halo opacity relative to the text
+constexpr float HALO_LINE_WIDTH = 3.0f;             // px
+constexpr float ROW_LINE_WIDTH = 1.5f;              // px
+
+constexpr float HUD_RIGHT_INSET = 220.0f;    // the HUD's left edge this far from the right edge, px
+constexpr float HUD_TOP_INSET = 26.0f;       // the frame-rate base line below the top, px
+constexpr float HUD_LINE_STEP = 21.0f;       // base line to base line, px
+constexpr float HUD_SIZE = 13.0f;            // glyph height and advance, px
+constexpr float HUD_RATE_LINE_WIDTH = 1.8f;  // frame-rate line, px
+constexpr float HUD_STATS_LINE_WIDTH = 1.5f; // statistics lines, px
+constexpr float HUD_SMOOTH_FPS = 55.0f;      // frame rates from this up show green, frames/s
+constexpr Rgb HUD_SLOW = {1.0f, 0.55f, 0.35f};  // orange, below HUD_SMOOTH_FPS
+constexpr Rgb HUD_SMOOTH = {0.4f, 1.0f, 0.35f}; // green
+constexpr Rgb HUD_STATS = {0.5f, 0.8f, 1.0f};   // pale blue of the statistics lines
+
+constexpr unsigned long VERTS_PER_K = 1000; // the vertex count is shown in whole thousands
+
+// What a panel row shows after its fixed text.
+enum class OsdValue {
+    NONE,        // the row is its format alone
+    NUMBER,      // one float setting
+    COUNT,       // one int setting
+    SWITCH,      // on_text or off_text by an int setting
+    SPEED,       // speed, then on_text when it recedes, else off_text
+    DENSITY,     // the effective density
+    HUE_CYCLE,   // hue_cycle while cycling, else off_text as the whole row
+    GLOW_MODE,   // BLOOM or LEGACY
+    CAMERA_PAN,  // cam_x, cam_y
+    CAMERA_TURN, // cam_yaw, cam_pitch
+};
+
+struct OsdRow {
+    const char* format;
+    OsdValue value;
+    const char* off_text = nullptr;    // SWITCH when off, SPEED when not receding; HUE_CYCLE's row
+    const char* on_text = nullptr;     // SWITCH when on, SPEED when receding
+    int Settings::*integer = nullptr;  // COUNT and SWITCH rows
+    float Settings::*number = nullptr; // NUMBER rows
+};
+
+using enum OsdValue;
+
+// Top to bottom; the runs of spaces line the values up in a column.
+constexpr OsdRow OSD_ROWS[OSD_ROW_COUNT] = {
+    {"SPEED      PGUP/DN %.0f%%%s", SPEED, "", " REV"},                                      // 1
+    {"TUMBLE     Q/E     %.0f%%", NUMBER, nullptr, nullptr, nullptr, &Settings::tumble},     // 2
+    {"TUMBLE VAR T/Y     %.0f%%", NUMBER, nullptr, nullptr, nullptr, &Settings::tumble_var}, // 3
+    {"RENDER DST Z/X     %.0f", NUMBER, nullptr, nullptr, nullptr, &Settings::render_dist},  // 4
+    {"DENSITY    +/-     %d", DENSITY},                                                      // 5
+    {"SIZE MIN   U/J     %.1f", NUMBER, nullptr, nullptr, nullptr, &Settings::size_min},     // 6
+    {"SIZE MAX   I/K     %.1f", NUMBER, nullptr, nullptr, nullptr, &Settings::size_max},     // 7
+    {"HUE        [ / ]   %.0f", NUMBER, nullptr, nullptr, nullptr, &Settings::hue},          // 8
+    {"HUE CYCLE  C/V     %.0f%%", HUE_CYCLE, "HUE CYCLE  C/V     OFF"},                      // 9
+    {"COLOR      M       %s", SWITCH, "SINGLE", "MULTICOLOR", &Settings::multicolor},        // 10
+    {"GLOW       O/L     %.0f%%", NUMBER, nullptr, nullptr, nullptr, &Settings::glow},       // 11
+    {"FLICKER    G/H     %.0f%%", NUMBER, nullptr, nullptr, nullptr, &Settings::flicker},    // 12
+    {"MAGNIFY    B/P     %d", COUNT, nullptr, nullptr, &Settings::mag_count},                // 13
+    {"GLASS BALL 1/2     %d", COUNT, nullptr, nullptr, &Settings::glass_count},              // 14
+    {"MIRROR     3/4     %d", COUNT, nullptr, nullptr, &Settings::mirror_count},             // 15
+    {"SHAPES     N       %s", SWITCH, "RANDOM", "CYCLE", &Settings::cycle_shapes},           // 16
+    {"MOVE CAM   WASD    %+.0f %+.0f", CAMERA_PAN},                                          // 17
+    {"ROTATE CAM ARROWS  %+.0f %+.0f", CAMERA_TURN},                                         // 18
+    {"FULLSCREEN F/F11   %s", SWITCH, "OFF", "ON", &Settings::fullscreen},                   // 19
+    {"PERF HUD   F1      %s", SWITCH, "OFF", "ON", &Settings::perf_hud},                     // 20
+    {"VSYNC      F2      %s", SWITCH, "OFF", "ON", &Settings::vsync},                        // 21
+    {"GLOW MODE  F3      %s", GLOW_MODE},                                                    // 22
+    {"PAUSE      SPACE   %s", SWITCH, "RUNNING", "PAUSED", &Settings::paused},               // 23
+    {"QUIT       ESC", NONE},                                                                // 24
+};
+
+// What a HUD line shows.
+enum class HudValue {
+    FRAME_RATE, // fps and frame_ms
+    BODIES,     // live pool slots, lenses included
+    DRAWN,      // bodies drawn this frame
+    BATCHES,    // draw batches this frame
+    KILO_VERTS, // vertices this frame, whole thousands
+    VSYNC,      // ON or OFF
+    GLOW_MODE,  // BLOOM or LEGACY
+};
+
+struct HudLine {
+    const char* format;
+    HudValue value;
+};
+
+// Top to bottom.
+constexpr HudLine HUD_LINES[HUD_LINE_COUNT] = {
+    {"FPS %.0f  %.2f MS", HudValue::FRAME_RATE}, // frame rate, in its own colour
+    {"BODIES  %d", HudValue::BODIES},            // 1
+    {"DRAWN   %u", HudValue::DRAWN},             // 2
+    {"BATCHES %u", HudValue::BATCHES},           // 3
+    {"VERTS   %luK", HudValue::KILO_VERTS},      // 4
+    {"VSYNC   %s", HudValue::VSYNC},             // 5
+    {"GLOW    %s", HudValue::GLOW_MODE},         // 6
+};
+
+// Bloom only runs where framebuffers exist, whatever the setting says.
+const char* glow_mode_text() {
+    return framebuffers_available && settings.bloom ? "BLOOM" : "LEGACY";
+}
+
+const char* on_off(int flag) {
+    return flag ? "ON" : "OFF";
+}
+
+// A pixel orthographic view (y up, origin lower left) over saved projection and model-view.
+void begin_overlay(int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, width, 0.0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void end_overlay() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// The panel's box: translucent fill, then its outline at whatever line width is current.
+void draw_panel_box(float base, float fade) {
+    const float top = base + PANEL_RAISE;
+    const float bottom = top - PANEL_HEIGHT;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(PANEL_FILL.r, PANEL_FILL.g, PANEL_FILL.b, PANEL_FILL_ALPHA * fade);
+    glBegin(GL_QUADS);
+    glVertex2f(PANEL_LEFT, top);
+    glVertex2f(PANEL_RIGHT, top);
+    glVertex2f(PANEL_RIGHT, bottom);
+    glVertex2f(PANEL_LEFT, bottom);
+    glEnd();
+    glColor4f(PANEL_BORDER.r, PANEL_BORDER.g, PANEL_BORDER.b, PANEL_BORDER_ALPHA * fade);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(PANEL_LEFT, top);
+    glVertex2f(PANEL_RIGHT, top);
+    glVertex2f(PANEL_RIGHT, bottom);
+    glVertex2f(PANEL_LEFT, bottom);
+    glEnd();
+}
+
+// The title and the rows in the hue's pale tint, additive, each row over its own dim halo.
+void draw_panel_text(float base, float fade) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    const Rgb tint = hue_to_rgb(settings.hue, TEXT_SATURATION);
+    const float r = tint.r * fade, g = tint.g * fade, b = tint.b * fade;
+
+    glColor4f(r, g, b, fade);
+    glLineWidth(TITLE_LINE_WIDTH);
+    draw_text(TITLE_TEXT, TEXT_LEFT, base - TITLE_DROP, TITLE_SIZE);
+
+    char text[OSD_TEXT_CAPACITY];
+    for (int row = 0; row < OSD_ROW_COUNT; ++row) {
+        const float y = base - TITLE_DROP - ROW_GAP - row * ROW_STEP;
+        format_osd_row(row, text);
+        glColor4f(HALO_SHADE * r, HALO_SHADE * g, HALO_SHADE * b, HALO_ALPHA * fade);
+        glLineWidth(HALO_LINE_WIDTH);
+        draw_text(text, TEXT_LEFT, y, ROW_SIZE);
+        glColor4f(r, g, b, fade);
+        glLineWidth(ROW_LINE_WIDTH);
+        draw_text(text, TEXT_LEFT, y, ROW_SIZE);
+    }
+}
+
+} // namespace
+
+float osd_fade(float seconds_idle) {
+    if (seconds_idle <= FADE_HOLD) return 1.0f;
+    const float fade = 1.0f - (seconds_idle - FADE_HOLD) * FADE_RATE;
+    return fade > 0.0f ? fade : 0.0f;
+}
+
+void format_osd_row(int row, char (&out)[OSD_TEXT_CAPACITY]) {
+    out[0] = '\0';
+    if (row < 0 || row >= OSD_ROW_COUNT) return;
+    const OsdRow& spec = OSD_ROWS[row];
+    switch (spec.value) {
+    case OsdValue::NONE:
+        format_text(out, sizeof out, "%s", spec.format);
+        break;
+    case OsdValue::NUMBER:
+        format_text(out, sizeof out, spec.format, (double)(settings.*spec.number));
+        break;
+    case OsdValue::COUNT:
+        format_text(out, sizeof out, spec.format, settings.*spec.integer);
+        break;
+    case OsdValue::SWITCH:
+        format_text(out, sizeof out, spec.format,
+                    settings.*spec.integer ? spec.on_text : spec.off_text);
+        break;
+    case OsdValue::SPEED:
+        format_text(out, sizeof out, spec.format, (double)settings.speed,
+                    settings.speed < 0.0f ? spec.on_text : spec.off_text);
+        break;
+    case OsdValue::DENSITY:
+        format_text(out, sizeof out, spec.format,
+                    effective_density(settings.density, settings.render_dist));
+        break;
+    case OsdValue::HUE_CYCLE:
+        if (settings.hue_cycle > HUE_CYCLE_MIN)
+            format_text(out, sizeof out, spec.format, (double)settings.hue_cycle);
+        else
+            format_text(out, sizeof out, "%s", spec.off_text);
+        break;
+    case OsdValue::GLOW_MODE:
+        format_text(out, sizeof out, spec.format, glow_mode_text());
+        break;
+    case OsdValue::CAMERA_PAN:
+        format_text(out, sizeof out, spec.format, (double)camera.cam_x, (double)camera.cam_y);
+        break;
+    case OsdValue::CAMERA_TURN:
+        format_text(out, sizeof out, spec.format, (double)camera.cam_yaw, (double)camera.cam_pitch);
+        break;
+    }
+}
+
+void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
+    out[0] = '\0';
+    if (line < 0 || line >= HUD_LINE_COUNT) return;
+    const HudLine& spec = HUD_LINES[line];
+    switch (spec.value) {
+    case HudValue::FRAME_RATE:
+        format_text(out, sizeof out, spec.format, (double)frame_clock.fps,
+                    (double)frame_clock.frame_ms);
+        break;
+    case HudValue::BODIES:
+        format_text(out, sizeof out, spec.format, active_bodies);
+        break;
+    case HudValue::DRAWN:
+        format_text(out, sizeof out, spec.format, (unsigned)frame_drawn);
+        break;
+    case HudValue::BATCHES:
+        format_text(out, sizeof out, spec.format, (unsigned)frame_batches);
+        break;
+    case HudValue::KILO_VERTS:
+        format_text(out, sizeof out, spec.format, (unsigned long)frame_verts / VERTS_PER_K);
+        break;
+    case HudValue::VSYNC:
+        format_text(out, sizeof out, spec.format, on_off(settings.vsync));
+        break;
+    case HudValue::GLOW_MODE:
+        format_text(out, sizeof out, spec.format, glow_mode_text());
+        break;
+    }
+}
+
+// The settings panel at the upper left, faded by the idle time.
+void draw_osd(double now, int width, int height) {
+    const float fade = osd_fade((float)(now - last_input_time));
+    if (fade <= FADE_VISIBLE_MIN) return;
+    const float base = (float)height - PANEL_TOP_INSET;
+    begin_overlay(width, height);
+    draw_panel_box(base, fade);
+    draw_panel_text(base, fade);
+    end_overlay();
+}
+
+// The frame rate and drawing statistics at the upper right.
+void draw_perf_hud(int width, int height) {
+    if (!settings.perf_hud) return;
+    const float x = (float)width - HUD_RIGHT_INSET;
+    const float top = (float)height - HUD_TOP_INSET;
+    begin_overlay(width, height);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+
+    char text[HUD_TEXT_CAPACITY];
+    const Rgb rate = frame_clock.fps < HUD_SMOOTH_FPS ? HUD_SLOW : HUD_SMOOTH;
+    glLineWidth(HUD_RATE_LINE_WIDTH);
+    glColor4f(rate.r, rate.g, rate.b, 1.0f);
+    format_hud_line(0, text);
+    draw_text(text, x, top, HUD_SIZE);
+
+    glColor4f(HUD_STATS.r, HUD_STATS.g, HUD_STATS.b, 1.0f);
+    glLineWidth(HUD_STATS_LINE_WIDTH);
+    for (int line = 1; line < HUD_LINE_COUNT; ++line) {
+        format_hud_line(line, text);
+        draw_text(text, x, top - line * HUD_LINE_STEP, HUD_SIZE);
+    }
+    end_overlay();
+}
