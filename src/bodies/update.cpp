@@ -14,6 +14,7 @@
 #include "render/draw.h"
 #include "render/gl_resources.h"
 #include "render/glow.h"
+#include "render/lens.h"
 #include "settings/settings.h"
 #include "shapes/animated.h"
 #include "shapes/clock.h"
@@ -158,4 +159,6 @@ void update_bodies(float step, double time) {
     }
     if (frame_constants.bloom_active)
         draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
+    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
+                     frame_width, frame_height);
 }

@@ -1,0 +1,360 @@
+// The lens bodies over the captured frame.
+//
+// A lens is placed from the camera matrices as they stand when its kind's pass begins: skipped
+// when its eye depth is above -0.4 (behind or too near the camera), when it does not project or
+// lies outside the depth range, or when its screen radius k x size x (H / 2) / (tan 30 x -depth)
+// is below 5 pixels; the radius is limited to 1.6 H (magnifier) or 1.7 H (balls). The discs are
+// opaque and never fade; rims, sheen and highlights are added with the body's brightness
+// c = 0.75 (1 - t) + 0.25 and alpha u (the fade, fading out over the outer 15 % of the render
+// distance), t being the distance from the origin over the render distance.
+//
+// Magnifier: fan of 40 segments, rim loop of 72. Glass and mirror ball: 9 ring strips of 40
+// segments each (82 vertices), highlight fan (12 or 16 segments), rim loop of 80; the mirror
+// ball also a sheen fan of 40 segments.
+#include "render/lens.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+
+#include "bodies/pool.h"
+#include "bodies/update.h"
+#include "render/draw.h"
+#include "render/gl_resources.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr double TWO_PI = 6.283185307179586;  // radians in a full turn
+constexpr double TAN_HALF_FOV = 0.5773502692; // tan 30 degrees, half the vertical field of view
+constexpr double NEAREST_EYE_DEPTH = -0.4;    // eye depth above which a lens is skipped, units
+constexpr double MIN_RADIUS = 5.0;            // smallest screen radius drawn, pixels
+constexpr float NEAR_BRIGHTNESS = 0.75f;      // brightness gained from the far edge to the origin
+constexpr float FAR_BRIGHTNESS = 0.25f;       // brightness at the render distance
+
+constexpr int DISC_SEGMENTS = 40; // segments of every lens disc, ring strip and sheen fan
+constexpr int BALL_RINGS = 9;     // ring strips of a ball's disc, centre outward
+
+constexpr double MAGNIFICATION = 2.3;            // enlargement of the magnifier's disc
+constexpr float MAGNIFIER_RIM_SATURATION = 0.9f; // saturation of the magnifier's rim hue
+constexpr float MAGNIFIER_RIM_WIDTH = 2.5f;      // pixels
+constexpr int MAGNIFIER_RIM_VERTICES = 72;       // vertices of the magnifier's rim loop
+
+constexpr double GLASS_REACH = -1.55;         // texture radius at the glass ball's edge, radii
+                                              // (negative: across the centre)
+constexpr double GLASS_BEND = 1.7;            // exponent of the glass ball's radial mapping
+constexpr float GLASS_RIM_SATURATION = 0.6f;  // saturation of the glass ball's rim hue
+constexpr float GLASS_RIM_HUE_SHARE = 0.7f;   // the rim hue's share; the rest is white
+constexpr float GLASS_RIM_WIDTH = 2.0f;       // pixels
+constexpr float GLASS_HIGHLIGHT_ALPHA = 0.9f; // share of u in the highlight's alpha
+
+constexpr double MIRROR_SPREAD = 2.0; // texture radius gained from centre to edge, radii
+constexpr double MIRROR_BEND = 1.6;   // exponent of the mirror ball's radial mapping
+constexpr double MIRROR_INNER = 0.25; // texture radius at the mirror ball's centre, radii
+constexpr float SHADE_FLOOR = 0.18f;  // darkest shade, toward the bottom edge
+constexpr float SHADE_BASE = 0.55f;   // shade along the horizontal diameter
+constexpr float SHADE_SWING = 0.4f;   // shade gained toward the top edge at radius R
+constexpr Rgb MIRROR_TINT = {0.95f, 0.98f, 1.08f}; // per-channel factors of the shaded disc
+constexpr Rgb SHEEN_CENTRE = {0.07f, 0.08f, 0.1f}; // sheen colour at the centre, times c
+constexpr Rgb SHEEN_EDGE = {0.85f, 0.9f, 1.0f};    // sheen colour at the edge, times L c
+constexpr float SHEEN_SWING = 0.15f; // sheen level L gained from the bottom to the top edge
+constexpr float SHEEN_FLOOR = 0.04f; // sheen level L at the bottom edge
+constexpr Rgb MIRROR_RIM = {0.42f, 0.45f, 0.52f}; // rim colour, times c
+constexpr float MIRROR_RIM_WIDTH = 1.8f;          // pixels
+
+constexpr int BALL_RIM_VERTICES = 80; // vertices of a ball's rim loop
+
+// A small bright disc on a ball, up and to the left of its centre; sizes in radii.
+struct Highlight {
+    double left, up, radius;
+    int segments;
+};
+constexpr Highlight GLASS_HIGHLIGHT = {0.42, 0.42, 0.14, 12};
+constexpr Highlight MIRROR_HIGHLIGHT = {0.4, 0.42, 0.13, 16};
+
+// One lens as it lands on the screen.
+struct LensSpot {
+    double x, y;      // centre, window pixels
+    double radius;    // R, pixels
+    float brightness; // c
+    float alpha;      // u
+    float hue;        // degrees
+};
+
+void draw_magnifier(const LensSpot& lens);
+void draw_glass_ball(const LensSpot& lens);
+void draw_mirror_ball(const LensSpot& lens);
+
+// What sets one kind of lens apart in the common pass.
+struct LensKind {
+    const LensList* list;
+    float size_factor;   // k: screen radius over size x (H / 2) / (tan 30 x -depth)
+    double radius_limit; // largest screen radius, frame heights
+    void (*draw)(const LensSpot& lens);
+};
+
+// In drawing order.
+constexpr LensKind MAGNIFIER = {&magnifier_list, 0.82f, 1.6, draw_magnifier};      // magnifier
+constexpr LensKind GLASS_BALL = {&glass_ball_list, 0.9f, 1.7, draw_glass_ball};    // glass ball
+constexpr LensKind MIRROR_BALL = {&mirror_ball_list, 0.9f, 1.7, draw_mirror_ball}; // mirror ball
+
+// The camera as the frame left it, read before a pass changes anything.
+struct CameraState {
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+};
+
+// The angle of vertex j of a circle of n segments, counter-clockwise from +x.
+double circle_angle(int j, int n) {
+    return j * TWO_PI / n;
+}
+
+// One vertex sampling the captured frame at the window point (tx, ty).
+void lens_vertex(double tx, double ty, double x, double y) {
+    glTexCoord2d(tx / capture_width, ty / capture_height);
+    glVertex2d(x, y);
+}
+
+// Brightness c, alpha u and hue of a lens body, as for a wire-frame body without flicker.
+void lens_light(const Body& body, LensSpot& lens) {
+    const double x = body.x, y = body.y, z = body.z;
+    const float t = (float)std::min(1.0, std::sqrt(x * x + y * y + z * z) / settings.render_dist);
+    lens.brightness = NEAR_BRIGHTNESS * (1.0f - t) + FAR_BRIGHTNESS;
+    float alpha = body.fade;
+    if (t > FAR_FADE_START) alpha = alpha * (1.0f - t) / (1.0f - FAR_FADE_START);
+    lens.alpha = std::max(0.0f, alpha);
+    lens.hue = settings.multicolor ? settings.hue + body.hue_offset : settings.hue;
+}
+
+// Where the body's lens lands on the screen; false when it is not drawn.
+bool place_lens(const Body& body, const LensKind& kind, const CameraState& camera, int height,
+                LensSpot& lens) {
+    const double px = body.x, py = body.y, pz = -(double)body.z;
+    const GLdouble* m = camera.modelview;
+    const double eye_depth = m[2] * px + m[6] * py + m[10] * pz + m[14];
+    if (eye_depth > NEAREST_EYE_DEPTH) return false;
+    double depth = 0.0;
+    if (!gluProject(px, py, pz, camera.modelview, camera.projection, camera.viewport, &lens.x,
+                    &lens.y, &depth))
+        return false;
+    if (depth < 0.0 || depth > 1.0) return false;
+    const float scale = kind.size_factor * body.size;
+    const double radius = scale * (0.5 * height) / (-TAN_HALF_FOV * eye_depth);
+    if (radius < MIN_RADIUS) return false;
+    lens.radius = std::min(radius, kind.radius_limit * height);
+    lens_light(body, lens);
+    return true;
+}
+
+// The frame common to the three kinds: screen-space matrices around the walk of the list.
+void draw_lens_kind(const LensKind& kind, int count, int width, int height) {
+    CameraState camera;
+    glGetDoublev(GL_MODELVIEW_MATRIX, camera.modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, camera.projection);
+    glGetIntegerv(GL_VIEWPORT, camera.viewport);
+
+    glBindTexture(GL_TEXTURE_2D, capture_texture);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, width, 0.0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    const int listed = std::min(count, MAX_BODIES); // the list holds no more
+    for (int i = 0; i < listed; ++i) {
+        LensSpot lens;
+        if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, height, lens))
+            kind.draw(lens);
+    }
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// Texturing on and blending off: the discs replace the picture behind them.
+void begin_disc() {
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+}
+
+// Back to additive, untextured drawing for the rims, sheen and highlights.
+void end_disc() {
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+}
+
+// A circle of vertices at the lens radius, in the current colour and line width.
+void draw_rim_loop(const LensSpot& lens, int vertices) {
+    glBegin(GL_LINE_LOOP);
+    for (int j = 0; j < vertices; ++j) {
+        const double a = circle_angle(j, vertices);
+        glVertex2d(lens.x + lens.radius * std::cos(a), lens.y + lens.radius * std::sin(a));
+    }
+    glEnd();
+}
+
+// A ball's highlight: a small fan in the current colour.
+void draw_highlight(const LensSpot& lens, const Highlight& spot) {
+    const double cx = lens.x - spot.left * lens.radius;
+    const double cy = lens.y + spot.up * lens.radius;
+    const double r = spot.radius * lens.radius;
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex2d(cx, cy);
+    for (int j = 0; j <= spot.segments; ++j) {
+        const double a = circle_angle(j, spot.segments);
+        glVertex2d(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    glEnd();
+}
+
+// Lighting of the mirror ball's disc at radius fraction f and angle a: bright at the top edge,
+// never below the floor at the bottom.
+float mirror_shade(float f, double a) {
+    return std::max(SHADE_FLOOR, SHADE_BASE + SHADE_SWING * f * (float)std::sin(a));
+}
+
+// The mirror ball's bluish vertex colour, which modulates the sampled frame.
+void mirror_vertex_colour(float shade, float brightness) {
+    const float level = shade * brightness;
+    glColor3f(MIRROR_TINT.r * level, MIRROR_TINT.g * level, MIRROR_TINT.b * level);
+}
+
+// One ring of a ball's disc between the radius fractions a0 and a1, sampling the frame at the
+// signed texture radii q0 and q1 (pixels; negative samples across the centre). Shaded: the
+// mirror ball's vertex colours, else the current colour.
+void draw_ball_ring(const LensSpot& lens, double a0, double a1, double q0, double q1, bool shaded) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int j = 0; j <= DISC_SEGMENTS; ++j) {
+        const double a = circle_angle(j, DISC_SEGMENTS);
+        const double cosine = std::cos(a), sine = std::sin(a);
+        if (shaded) mirror_vertex_colour(mirror_shade((float)a0, a), lens.brightness);
+        lens_vertex(lens.x + q0 * cosine, lens.y + q0 * sine, lens.x + a0 * lens.radius * cosine,
+                    lens.y + a0 * lens.radius * sine);
+        if (shaded) mirror_vertex_colour(mirror_shade((float)a1, a), lens.brightness);
+        lens_vertex(lens.x + q1 * cosine, lens.y + q1 * sine, lens.x + a1 * lens.radius * cosine,
+                    lens.y + a1 * lens.radius * sine);
+    }
+    glEnd();
+}
+
+// Texture radius of the glass ball at radius fraction f: the image turned and bent outward.
+double glass_reach(double f, double radius) {
+    return GLASS_REACH * std::pow(f, GLASS_BEND) * radius;
+}
+
+// Texture radius of the mirror ball at radius fraction f: a wide ring squeezed inward.
+double mirror_reach(double f, double radius) {
+    return (MIRROR_SPREAD * std::pow(f, MIRROR_BEND) + MIRROR_INNER) * radius;
+}
+
+// The magnifier: the circle of radius R / 2.3 about the centre, enlarged, and a hued rim.
+void draw_magnifier(const LensSpot& lens) {
+    begin_disc();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    const double reach = lens.radius / MAGNIFICATION;
+    glBegin(GL_TRIANGLE_FAN);
+    lens_vertex(lens.x, lens.y, lens.x, lens.y);
+    for (int j = 0; j <= DISC_SEGMENTS; ++j) {
+        const double a = circle_angle(j, DISC_SEGMENTS);
+        const double cosine = std::cos(a), sine = std::sin(a);
+        lens_vertex(lens.x + reach * cosine, lens.y + reach * sine, lens.x + lens.radius * cosine,
+                    lens.y + lens.radius * sine);
+    }
+    glEnd();
+    end_disc();
+
+    const Rgb hue = hue_to_rgb(lens.hue, MAGNIFIER_RIM_SATURATION);
+    const float c = lens.brightness;
+    glColor4f(hue.r * c, hue.g * c, hue.b * c, lens.alpha);
+    glLineWidth(MAGNIFIER_RIM_WIDTH);
+    draw_rim_loop(lens, MAGNIFIER_RIM_VERTICES);
+}
+
+// The glass ball: the picture turned through 180 degrees and bent toward the edge, a pale hued
+// rim and a highlight.
+void draw_glass_ball(const LensSpot& lens) {
+    begin_disc();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < BALL_RINGS; ++i) {
+        const double a0 = (double)i / BALL_RINGS, a1 = (double)(i + 1) / BALL_RINGS;
+        draw_ball_ring(lens, a0, a1, glass_reach(a0, lens.radius), glass_reach(a1, lens.radius),
+                       false);
+    }
+    end_disc();
+
+    const Rgb hue = hue_to_rgb(lens.hue, GLASS_RIM_SATURATION);
+    const float white = 1.0f - GLASS_RIM_HUE_SHARE;
+    const float c = lens.brightness;
+    glColor4f((GLASS_RIM_HUE_SHARE * hue.r + white) * c, (GLASS_RIM_HUE_SHARE * hue.g + white) * c,
+              (GLASS_RIM_HUE_SHARE * hue.b + white) * c, lens.alpha);
+    glLineWidth(GLASS_RIM_WIDTH);
+    draw_rim_loop(lens, BALL_RIM_VERTICES);
+
+    glColor4f(c, c, c, GLASS_HIGHLIGHT_ALPHA * lens.alpha);
+    draw_highlight(lens, GLASS_HIGHLIGHT);
+}
+
+// The mirror ball's sheen: dark at the centre, brighter toward the top edge.
+void draw_sheen(const LensSpot& lens) {
+    const float c = lens.brightness;
+    glBegin(GL_TRIANGLE_FAN);
+    glColor4f(SHEEN_CENTRE.r * c, SHEEN_CENTRE.g * c, SHEEN_CENTRE.b * c, lens.alpha);
+    glVertex2d(lens.x, lens.y);
+    for (int j = 0; j <= DISC_SEGMENTS; ++j) {
+        const double a = circle_angle(j, DISC_SEGMENTS);
+        const float level = ((0.5f * (float)std::sin(a) + 0.5f) * SHEEN_SWING + SHEEN_FLOOR) * c;
+        glColor4f(SHEEN_EDGE.r * level, SHEEN_EDGE.g * level, SHEEN_EDGE.b * level, lens.alpha);
+        glVertex2d(lens.x + lens.radius * std::cos(a), lens.y + lens.radius * std::sin(a));
+    }
+    glEnd();
+}
+
+// The mirror ball: a shaded, bluish reflection of the ring around it, a sheen, a highlight and a
+// grey-blue rim.
+void draw_mirror_ball(const LensSpot& lens) {
+    begin_disc();
+    for (int i = 0; i < BALL_RINGS; ++i) {
+        const double a0 = (double)i / BALL_RINGS, a1 = (double)(i + 1) / BALL_RINGS;
+        draw_ball_ring(lens, a0, a1, mirror_reach(a0, lens.radius), mirror_reach(a1, lens.radius),
+                       true);
+    }
+    end_disc();
+
+    draw_sheen(lens);
+    const float c = lens.brightness;
+    glColor4f(c, c, c, lens.alpha);
+    draw_highlight(lens, MIRROR_HIGHLIGHT);
+
+    glColor4f(MIRROR_RIM.r * c, MIRROR_RIM.g * c, MIRROR_RIM.b * c, lens.alpha);
+    glLineWidth(MIRROR_RIM_WIDTH);
+    draw_rim_loop(lens, BALL_RIM_VERTICES);
+}
+
+} // namespace
+
+void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int width, int height) {
+    if (magnifiers <= 0 && glass_balls <= 0 && mirror_balls <= 0) return;
+    // One copy for all three kinds, so no lens shows another.
+    capture_frame(width, height);
+    if (magnifiers > 0) draw_magnifiers(magnifiers, width, height);
+    if (glass_balls > 0) draw_glass_balls(glass_balls, width, height);
+    if (mirror_balls > 0) draw_mirror_balls(mirror_balls, width, height);
+}
+
+void draw_magnifiers(int count, int width, int height) {
+    draw_lens_kind(MAGNIFIER, count, width, height);
+}
+
+void draw_glass_balls(int count, int width, int height) {
+    draw_lens_kind(GLASS_BALL, count, width, height);
+}
+
+void draw_mirror_balls(int count, int width, int height) {
+    draw_lens_kind(MIRROR_BALL, count, width, height);
+}
