@@ -73,3 +73,16 @@ TEST_F(Programs, ScreensaverEndsOnInputWithoutTouchingTheSettings) {
         EXPECT_EQ(read_file(home.file(".prismfall")), original) << c.name;
     }
 }
+
+TEST_F(Programs, ApplicationKeysReachTheSavedSettings) {
+    // Each key steps its setting once; Esc then saves what the keys made of the defaults.
+    const ProcessResult run =
+        run_process(PRISMFALL_APP_PATH, {}, env(), "", 30.0,
+                    once_visible("key --delay 60 Prior Prior o bracketright m equal 3 F3 Escape"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(home.file(".prismfall")),
+              "# Prismfall settings (auto-saved on exit)\n"
+              "speed=40\ntumble=40\ntumble_var=50\nrender_dist=140\ndensity=60\n"
+              "size_min=1.4\nsize_max=4.6\nhue=206\nhue_cycle=0\nmulticolor=1\ncycle_shapes=0\n"
+              "glow=50\nflicker=18\nmag_count=0\nglass_count=0\nmirror_count=1\nfullscreen=0\n");
+}
