@@ -5,7 +5,6 @@
 #include "app/osd.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include "app/app.h"
 #include "app/font.h"
@@ -146,24 +145,6 @@ const char* on_off(int flag) {
     return flag ? "ON" : "OFF";
 }
 
-// A pixel orthographic view (y up, origin lower left) over saved projection and model-view.
-void begin_overlay(int width, int height) {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluOrtho2D(0.0, width, 0.0, height);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-}
-
-void end_overlay() {
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-}
-
 // The panel's box: translucent fill, then its outline at whatever line width is current.
 void draw_panel_box(float base, float fade) {
     const float top = base + PANEL_RAISE;
@@ -295,10 +276,10 @@ void draw_osd(double now, int width, int height) {
     const float fade = osd_fade((float)(now - last_input_time));
     if (fade <= FADE_VISIBLE_MIN) return;
     const float base = (float)height - PANEL_TOP_INSET;
-    begin_overlay(width, height);
+    begin_screen_pass(width, height); // window pixels
     draw_panel_box(base, fade);
     draw_panel_text(base, fade);
-    end_overlay();
+    end_screen_pass();
 }
 
 // The frame rate and drawing statistics at the upper right.
@@ -306,7 +287,7 @@ void draw_perf_hud(int width, int height) {
     if (!settings.perf_hud) return;
     const float x = (float)width - HUD_RIGHT_INSET;
     const float top = (float)height - HUD_TOP_INSET;
-    begin_overlay(width, height);
+    begin_screen_pass(width, height); // window pixels
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
     char text[HUD_TEXT_CAPACITY];
@@ -322,5 +303,5 @@ void draw_perf_hud(int width, int height) {
         format_hud_line(line, text);
         draw_text(text, x, top - line * HUD_LINE_STEP, HUD_SIZE);
     }
-    end_overlay();
+    end_screen_pass();
 }

@@ -8,6 +8,8 @@
 // level i is the frame size halved i + 1 times (integer halving, never below 1).
 #include "render/gl_resources.h"
 
+#include <GL/glu.h>
+
 #include <GLFW/glfw3.h>
 #include <cstring>
 
@@ -171,6 +173,23 @@ void capture_frame(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, capture_texture);
     glReadBuffer(GL_BACK);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+}
+
+void begin_screen_pass(double width, double height) {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, width, 0.0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void end_screen_pass() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 
 void draw_textured_quad(float s0, float t0, float s1, float t1) {

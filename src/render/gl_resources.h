@@ -68,6 +68,12 @@ void init_gl_resources_using(GlProcLookup lookup);
 // Copies the back buffer (width x height pixels) into capture_texture and leaves it bound.
 void capture_frame(int width, int height);
 
+// Pushes both matrices and sets a flat view of width x height units (y up, origin at the lower
+// left) under an identity model-view, for the passes drawn over the finished frame.
+void begin_screen_pass(double width, double height);
+// Pops both matrices, the projection first, and leaves the model-view selected.
+void end_screen_pass();
+
 // One quad over the unit square with the texture rectangle (s0, t0) .. (s1, t1).
 void draw_textured_quad(float s0, float t0, float s1, float t1);
 

@@ -55,13 +55,7 @@ void draw_bloom_pass(int width, int height, float glow) {
     if (!build_bloom_chain(width, height)) return;
     capture_frame(width, height);
 
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    begin_screen_pass(1.0, 1.0); // the unit square
 
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
@@ -81,10 +75,7 @@ void draw_bloom_pass(int width, int height, float glow) {
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    end_screen_pass();
 }
 
 void draw_legacy_glow(int32_t shape, Rgb colour, float alpha, float line_width, float glow) {

@@ -156,13 +156,7 @@ void draw_lens_kind(const LensKind& kind, int count, int width, int height) {
     glGetIntegerv(GL_VIEWPORT, camera.viewport);
 
     glBindTexture(GL_TEXTURE_2D, capture_texture);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluOrtho2D(0.0, width, 0.0, height);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    begin_screen_pass(width, height); // window pixels
 
     const int listed = std::min(count, MAX_BODIES); // the list holds no more
     for (int i = 0; i < listed; ++i) {
@@ -170,11 +164,7 @@ void draw_lens_kind(const LensKind& kind, int count, int width, int height) {
         if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, height, lens))
             kind.draw(lens);
     }
-
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    end_screen_pass();
 }
 
 // Texturing on and blending off: the discs replace the picture behind them.

@@ -7,6 +7,7 @@
 #include "bodies/pool.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+#include "support/gl_image.h"
 #include "support/test_support.h"
 
 #include <GL/gl.h>
@@ -223,49 +224,27 @@ constexpr Rect PANEL_AREA = {8 - 2, FRAME_H - 8 - 566 - 2, 384 + 2, FRAME_H - 8 
 constexpr Rect HUD_AREA = {FRAME_W - 220 - 2, FRAME_H - 26 - 6 * 21 - 2, FRAME_W - 1,
                            FRAME_H - 26 + 13 + 2};
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    const uint8_t* at(int x, int y) const { return &rgb[3 * ((size_t)y * width + x)]; }
-    int level(int x, int y) const {
-        const uint8_t* p = at(x, y);
-        return std::max({p[0], p[1], p[2]});
-    }
-    // The brightest level within the rectangle.
-    int peak(const Rect& r) const {
-        int best = 0;
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                best = std::max(best, level(x, y));
-        return best;
-    }
-    // Channel sums within the rectangle over the pixels at least min_level bright.
-    void sums(const Rect& r, double out[3], int min_level = 1) const {
-        out[0] = out[1] = out[2] = 0.0;
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                if (level(x, y) >= min_level)
-                    for (int c = 0; c < 3; ++c)
-                        out[c] += at(x, y)[c];
-    }
-    int lit_pixels() const {
-        int count = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                count += level(x, y) > 0;
-        return count;
-    }
-};
+// The brightest level within the rectangle.
+int peak(const Image& image, const Rect& r) {
+    int best = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            best = std::max(best, image.level(x, y));
+    return best;
+}
+
+// Channel sums within the rectangle over the pixels at least min_level bright.
+void sums(const Image& image, const Rect& r, double out[3], int min_level = 1) {
+    out[0] = out[1] = out[2] = 0.0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            if (image.level(x, y) >= min_level)
+                for (int c = 0; c < 3; ++c)
+                    out[c] += image.at(x, y)[c];
+}
 
 Image read_back() {
-    Image image;
-    image.width = FRAME_W;
-    image.height = FRAME_H;
-    image.rgb.resize((size_t)FRAME_W * FRAME_H * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, FRAME_W, FRAME_H, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    return image;
+    return read_back_buffer(FRAME_W, FRAME_H);
 }
 
 float current_line_width() {
@@ -385,21 +364,21 @@ TEST_F(OsdGl, PanelAndHudLandInTheirCorners) {
     // Title and 24 rows on their base lines; between two rows only the dim box shows.
     const int base = FRAME_H - 18;
     const Rect title = {22, base - 13, 22 + 13 * 16, base - 13 + 16};
-    EXPECT_GT(image.peak(title), 100);
+    EXPECT_GT(peak(image, title), 100);
     double title_sums[3];
-    image.sums(title, title_sums, 64); // the strokes, not the box behind them
+    sums(image, title, title_sums, 64); // the strokes, not the box behind them
     EXPECT_GT(title_sums[1], 1.2 * title_sums[0]) << "text tinted by the hue";
     EXPECT_NEAR(title_sums[0], title_sums[2], 0.05 * title_sums[1]);
     for (int row = 0; row < OSD_ROW_COUNT; ++row) {
         const int y = base - 13 - 28 - 22 * row;
-        EXPECT_GT(image.peak({22, y, 380, y + 13}), 100) << "row " << row + 1;
-        EXPECT_LT(image.peak({22, y + 17, 380, y + 18}), 24) << "above row " << row + 1;
+        EXPECT_GT(peak(image, {22, y, 380, y + 13}), 100) << "row " << row + 1;
+        EXPECT_LT(peak(image, {22, y + 17, 380, y + 18}), 24) << "above row " << row + 1;
     }
 
     // The frame-rate line and the six statistics lines.
     for (int line = 0; line < HUD_LINE_COUNT; ++line) {
         const int y = FRAME_H - 26 - 21 * line;
-        EXPECT_GT(image.peak({FRAME_W - 220, y, FRAME_W - 1, y + 13}), 100) << "line " << line;
+        EXPECT_GT(peak(image, {FRAME_W - 220, y, FRAME_W - 1, y + 13}), 100) << "line " << line;
     }
 }
 
@@ -425,10 +404,10 @@ TEST_F(OsdGl, FadeDimsTheText) {
     const Rect title = {22, FRAME_H - 31, 22 + 13 * 16, FRAME_H - 15};
     double full[3], half[3];
     draw_osd(INPUT_TIME, FRAME_W, FRAME_H);
-    read_back().sums(title, full);
+    sums(read_back(), title, full);
     glClear(GL_COLOR_BUFFER_BIT);
     draw_osd(INPUT_TIME + 12.0, FRAME_W, FRAME_H);
-    read_back().sums(title, half);
+    sums(read_back(), title, half);
     for (int c = 0; c < 3; ++c) {
         EXPECT_GT(half[c], 0.15 * full[c]) << "channel " << c;
         EXPECT_LT(half[c], 0.35 * full[c]) << "channel " << c;
@@ -445,15 +424,15 @@ TEST_F(OsdGl, HudColourFollowsTheFrameRate) {
         glClear(GL_COLOR_BUFFER_BIT);
         frame_clock.fps = r.fps;
         draw_perf_hud(FRAME_W, FRAME_H);
-        double sums[3];
-        read_back().sums(rate_line, sums);
-        ASSERT_GT(sums[0] + sums[1], 0.0) << r.fps << " fps";
+        double light[3];
+        sums(read_back(), rate_line, light);
+        ASSERT_GT(light[0] + light[1], 0.0) << r.fps << " fps";
         if (r.green) { // (0.4, 1, 0.35)
-            EXPECT_NEAR(sums[0] / sums[1], 0.4, 0.08) << r.fps << " fps";
-            EXPECT_NEAR(sums[2] / sums[1], 0.35, 0.08) << r.fps << " fps";
+            EXPECT_NEAR(light[0] / light[1], 0.4, 0.08) << r.fps << " fps";
+            EXPECT_NEAR(light[2] / light[1], 0.35, 0.08) << r.fps << " fps";
         } else { // (1, 0.55, 0.35)
-            EXPECT_NEAR(sums[1] / sums[0], 0.55, 0.08) << r.fps << " fps";
-            EXPECT_NEAR(sums[2] / sums[0], 0.35, 0.08) << r.fps << " fps";
+            EXPECT_NEAR(light[1] / light[0], 0.55, 0.08) << r.fps << " fps";
+            EXPECT_NEAR(light[2] / light[0], 0.35, 0.08) << r.fps << " fps";
         }
     }
 

@@ -14,36 +14,32 @@
 #include <vector>
 
 #include "app/app.h"
+#include "bodies/pool.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+#include "support/gl_image.h"
 #include "support/test_support.h"
 
 inline constexpr int VIEW_WIDTH = 1100; // window and framebuffer, pixels
 inline constexpr int VIEW_HEIGHT = 760; // window and framebuffer, pixels
 
-// One RGB image read back from the framebuffer, rows bottom first.
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    const uint8_t* at(int x, int y) const { return &rgb[3 * ((size_t)y * width + x)]; }
-    int lit_pixels() const {
-        int count = 0;
-        for (size_t i = 0; i < rgb.size(); i += 3)
-            if (rgb[i] | rgb[i + 1] | rgb[i + 2]) ++count;
-        return count;
-    }
-};
+inline Image read_back_buffer() {
+    return read_back_buffer(VIEW_WIDTH, VIEW_HEIGHT);
+}
 
-inline Image read_back_buffer(int width = VIEW_WIDTH, int height = VIEW_HEIGHT) {
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgb.resize((size_t)width * height * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    return image;
+// A body of the given shape at (x, y, z) and size, spinning about y, fully faded in.
+inline Body make_body(int32_t shape, float x, float y, float z, float size) {
+    Body body = {};
+    body.shape = shape;
+    body.x = x;
+    body.y = y;
+    body.z = z;
+    body.size = size;
+    body.axis[1] = 1.0f;
+    body.fade = 1.0f;
+    body.lens_shape = -1;
+    return body;
 }
 
 // Names the hiding lookup answers with null; every other name goes to GLFW.

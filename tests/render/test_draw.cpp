@@ -21,19 +21,6 @@ namespace {
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
 const double FOCAL_PIXELS = (VIEW_HEIGHT / 2.0) / std::tan(M_PI / 6.0);
 
-Body make_body(int32_t shape, float x, float y, float z, float size) {
-    Body body = {};
-    body.shape = shape;
-    body.x = x;
-    body.y = y;
-    body.z = z;
-    body.size = size;
-    body.axis[1] = 1.0f;
-    body.fade = 1.0f;
-    body.lens_shape = -1;
-    return body;
-}
-
 // Where a world point lands in window pixels under the current matrices.
 void project_to_screen(double x, double y, double z, double& sx, double& sy) {
     GLdouble model[16], projection[16], depth;

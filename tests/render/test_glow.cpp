@@ -53,36 +53,14 @@ std::vector<FedLine> feedback_lines(const Body& body, float brightness, float al
     return lines;
 }
 
-Body body_at(int32_t shape, float x, float y, float z, float size) {
-    Body body = {};
-    body.shape = shape;
-    body.x = x;
-    body.y = y;
-    body.z = z;
-    body.size = size;
-    body.axis[1] = 1.0f;
-    body.fade = 1.0f;
-    body.lens_shape = -1;
-    return body;
-}
-
 // Fills a pixel rectangle with a flat colour through an orthographic projection.
 void fill_rectangle(int x0, int y0, int x1, int y1, float level) {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluOrtho2D(0, VIEW_WIDTH, 0, VIEW_HEIGHT);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    begin_screen_pass(VIEW_WIDTH, VIEW_HEIGHT);
     glDisable(GL_BLEND);
     glColor3f(level, level, level);
     glRecti(x0, y0, x1, y1);
     glEnable(GL_BLEND);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    end_screen_pass();
 }
 
 GLint integer_state(GLenum which) {
@@ -142,7 +120,7 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     const int32_t cube = 1;
     const int edges = catalogue.meshes[cube].edge_count;
     const float alpha = 0.8f;
-    const std::vector<FedLine> lines = feedback_lines(body_at(cube, 0, 0, 20, 3), 0.5f, alpha);
+    const std::vector<FedLine> lines = feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha);
     ASSERT_EQ((int)lines.size(), 9 * edges) << "five widened, three enlarged, one main pass";
 
     const Rgb colour = hue_to_rgb(settings.hue, BODY_SATURATION);
