@@ -5,9 +5,10 @@
 // The GL driver allocates on its own account (Mesa compiles new shader variants in C++ whenever
 // a frame meets a new combination of state, which depends on the shapes the seed picked); those
 // allocations are told apart by the code that asked for them: an allocation counts when the
-// first caller outside the C++ runtime lies in this executable, where the program's code is
-// linked. Under AddressSanitizer the sanitizer owns the allocator, and a replacement would pair
-// its allocations with the wrong release; the count is then taken by the plain build only.
+// first caller outside the C++ runtime (the library and the standard templates, wherever they
+// were instantiated) lies in this executable, where the program's code is linked. Under
+// AddressSanitizer the sanitizer owns the allocator, and a replacement would pair its allocations
+// with the wrong release; the count is then taken by the plain build only.
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
@@ -20,6 +21,7 @@
 #include <exception>
 #include <gtest/gtest.h>
 #include <new>
+#include <cstring>
 
 namespace {
 std::atomic<long> program_allocations{0};
@@ -46,6 +48,29 @@ ALLOCATOR_CODE const void* object_of(const void* address) {
     return dladdr(address, &info) ? info.dli_fbase : nullptr;
 }
 
+// Mangled-name prefixes of the standard library's code: std:: members, free functions, and the
+// abbreviations for std::allocator, std::string and the streams.
+constexpr const char* STANDARD_LIBRARY_PREFIXES[] = {
+    "_ZNSt",  // member of a class in std
+    "_ZNKSt", // const member of a class in std
+    "_ZSt",   // free function in std
+    "_ZNSa",  // std::allocator
+    "_ZNSs",  // std::string
+    "_ZNKSs", // const member of std::string
+};
+
+// True for a frame of the standard library's templates. The executable carries copies of the
+// ones the tests instantiate, and the dynamic linker may send the driver's own calls to them
+// (Mesa's shader compiler appending to a std::string), so such a frame belongs to the runtime
+// whichever object holds it.
+ALLOCATOR_CODE bool in_standard_library(const void* address) {
+    Dl_info info = {};
+    if (!dladdr(address, &info) || !info.dli_sname) return false;
+    for (const char* prefix : STANDARD_LIBRARY_PREFIXES)
+        if (strncmp(info.dli_sname, prefix, strlen(prefix)) == 0) return true;
+    return false;
+}
+
 bool in_allocator(const void* address) {
     const char* at = (const char*)address;
     return at >= __start_prismfall_allocator && at < __stop_prismfall_allocator;
@@ -61,7 +86,7 @@ ALLOCATOR_CODE bool asked_by_program() {
     for (int i = 0; i < count; ++i) {
         if (in_allocator(frames[i])) continue;
         const void* object = object_of(frames[i]);
-        if (object == runtime) continue;
+        if (object == runtime || in_standard_library(frames[i])) continue;
         return object == program;
     }
     return false;
