@@ -200,43 +200,44 @@ float osd_fade(float seconds_idle) {
 void format_osd_row(int row, char (&out)[OSD_TEXT_CAPACITY]) {
     out[0] = '\0';
     if (row < 0 || row >= OSD_ROW_COUNT) return;
-    const OsdRow& spec = OSD_ROWS[row];
-    switch (spec.value) {
+    const OsdRow& layout = OSD_ROWS[row];
+    switch (layout.value) {
     case OsdValue::NONE:
-        format_text(out, sizeof out, "%s", spec.format);
+        format_text(out, sizeof out, "%s", layout.format);
         break;
     case OsdValue::NUMBER:
-        format_text(out, sizeof out, spec.format, (double)(settings.*spec.number));
+        format_text(out, sizeof out, layout.format, (double)(settings.*layout.number));
         break;
     case OsdValue::COUNT:
-        format_text(out, sizeof out, spec.format, settings.*spec.integer);
+        format_text(out, sizeof out, layout.format, settings.*layout.integer);
         break;
     case OsdValue::SWITCH:
-        format_text(out, sizeof out, spec.format,
-                    settings.*spec.integer ? spec.on_text : spec.off_text);
+        format_text(out, sizeof out, layout.format,
+                    settings.*layout.integer ? layout.on_text : layout.off_text);
         break;
     case OsdValue::SPEED:
-        format_text(out, sizeof out, spec.format, (double)settings.speed,
-                    settings.speed < 0.0f ? spec.on_text : spec.off_text);
+        format_text(out, sizeof out, layout.format, (double)settings.speed,
+                    settings.speed < 0.0f ? layout.on_text : layout.off_text);
         break;
     case OsdValue::DENSITY:
-        format_text(out, sizeof out, spec.format,
+        format_text(out, sizeof out, layout.format,
                     effective_density(settings.density, settings.render_dist));
         break;
     case OsdValue::HUE_CYCLE:
         if (settings.hue_cycle > HUE_CYCLE_MIN)
-            format_text(out, sizeof out, spec.format, (double)settings.hue_cycle);
+            format_text(out, sizeof out, layout.format, (double)settings.hue_cycle);
         else
-            format_text(out, sizeof out, "%s", spec.off_text);
+            format_text(out, sizeof out, "%s", layout.off_text);
         break;
     case OsdValue::GLOW_MODE:
-        format_text(out, sizeof out, spec.format, glow_mode_text());
+        format_text(out, sizeof out, layout.format, glow_mode_text());
         break;
     case OsdValue::CAMERA_PAN:
-        format_text(out, sizeof out, spec.format, (double)camera.cam_x, (double)camera.cam_y);
+        format_text(out, sizeof out, layout.format, (double)camera.cam_x, (double)camera.cam_y);
         break;
     case OsdValue::CAMERA_TURN:
-        format_text(out, sizeof out, spec.format, (double)camera.cam_yaw, (double)camera.cam_pitch);
+        format_text(out, sizeof out, layout.format, (double)camera.cam_yaw,
+                    (double)camera.cam_pitch);
         break;
     }
 }
@@ -244,29 +245,29 @@ void format_osd_row(int row, char (&out)[OSD_TEXT_CAPACITY]) {
 void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
     out[0] = '\0';
     if (line < 0 || line >= HUD_LINE_COUNT) return;
-    const HudLine& spec = HUD_LINES[line];
-    switch (spec.value) {
+    const HudLine& layout = HUD_LINES[line];
+    switch (layout.value) {
     case HudValue::FRAME_RATE:
-        format_text(out, sizeof out, spec.format, (double)frame_clock.fps,
+        format_text(out, sizeof out, layout.format, (double)frame_clock.fps,
                     (double)frame_clock.frame_ms);
         break;
     case HudValue::BODIES:
-        format_text(out, sizeof out, spec.format, active_bodies);
+        format_text(out, sizeof out, layout.format, active_bodies);
         break;
     case HudValue::DRAWN:
-        format_text(out, sizeof out, spec.format, (unsigned)frame_drawn);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_drawn);
         break;
     case HudValue::BATCHES:
-        format_text(out, sizeof out, spec.format, (unsigned)frame_batches);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_batches);
         break;
     case HudValue::KILO_VERTS:
-        format_text(out, sizeof out, spec.format, (unsigned long)frame_verts / VERTS_PER_K);
+        format_text(out, sizeof out, layout.format, (unsigned long)frame_verts / VERTS_PER_K);
         break;
     case HudValue::VSYNC:
-        format_text(out, sizeof out, spec.format, on_off(settings.vsync));
+        format_text(out, sizeof out, layout.format, on_off(settings.vsync));
         break;
     case HudValue::GLOW_MODE:
-        format_text(out, sizeof out, spec.format, glow_mode_text());
+        format_text(out, sizeof out, layout.format, glow_mode_text());
         break;
     }
 }
