@@ -41,6 +41,8 @@ uint32_t frame_verts = 0;
 int frame_width = 0;
 int frame_height = 1;
 long forced_seed = NO_FORCED_SEED;
+uint64_t frames_run = 0;
+uint64_t gl_error_count = 0;
 RunFigures run_figures = {};
 
 inline constexpr int MULTISAMPLES = 4; // samples per pixel of the window
@@ -82,6 +84,7 @@ void reset_run_state() {
     frame_width = 0;
     frame_height = 1;
     run_figures = {};
+    frames_run = gl_error_count = 0;
     cursor_reference = {0, 0.0, 0.0};
     reset_body_pool();
     reset_gl_resources();
@@ -204,6 +207,28 @@ void set_frame_view(int width, int height) {
     glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);
 }
 
+#ifndef NDEBUG
+// Debug builds: the frame's GL errors are drained and counted, and every heartbeat period a
+// line tells a soak run that the loop still advances and how many errors it has seen.
+static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
+// A context lost mid-run can report errors without end; a frame drains at most this many.
+inline constexpr int GL_ERRORS_PER_FRAME_LIMIT = 64;
+
+static void report_heartbeat() {
+    print_to(stderr, "prismfall: %llu frames, %llu GL errors\n", (unsigned long long)frames_run,
+             (unsigned long long)gl_error_count);
+    fflush(stderr);
+}
+
+static void check_frame_gl_errors() {
+    for (int i = 0; i < GL_ERRORS_PER_FRAME_LIMIT && glGetError() != GL_NO_ERROR; i++)
+        gl_error_count += 1;
+    if (now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD) return;
+    last_heartbeat = now;
+    report_heartbeat();
+}
+#endif
+
 bool run_frame() {
     if (glfwWindowShouldClose(main_window)) {
         if (!screensaver_mode) save_settings();
@@ -237,13 +262,20 @@ bool run_frame() {
         draw_perf_hud(frame_width, frame_height);
     }
 
+#ifndef NDEBUG
+    check_frame_gl_errors();
+#endif
     glfwSwapBuffers(main_window);
     glfwPollEvents();
+    frames_run += 1;
     frame_clock.previous_time = now;
     return true;
 }
 
 int shut_down() {
+#ifndef NDEBUG
+    report_heartbeat();
+#endif
     glfwDestroyWindow(main_window);
     main_window = nullptr;
     glfwTerminate();

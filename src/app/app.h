@@ -58,6 +58,12 @@ extern uint32_t frame_verts;   // vertices submitted this frame
 extern int frame_width;        // this frame's framebuffer width, pixels
 extern int frame_height;       // this frame's framebuffer height, pixels, at least 1
 
+// Debug builds count GL errors once per frame and report frames and errors on standard error
+// at this period and at exit; release builds do neither.
+inline constexpr double DEBUG_HEARTBEAT_PERIOD = 10.0; // seconds between heartbeat lines
+extern uint64_t frames_run;                            // frames completed since start-up
+extern uint64_t gl_error_count; // GL errors seen at the end of frames (debug builds)
+
 inline constexpr long NO_FORCED_SEED = -1; // seed the random generator from the clock
 // The seed of the next start-up; tests and the benchmark fix it, the programs leave it unset.
 extern long forced_seed;
