@@ -12,6 +12,7 @@
 #include "app/osd.h"
 #include "app/print.h"
 #include "app/screensaver.h"
+#include "app/window.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "render/gl_resources.h"
@@ -44,9 +45,6 @@ long forced_seed = NO_FORCED_SEED;
 uint64_t frames_run = 0;
 uint64_t gl_error_count = 0;
 RunFigures run_figures = {};
-
-inline constexpr int MULTISAMPLES = 4; // samples per pixel of the window
-inline constexpr const char* WINDOW_TITLE = "Prismfall";
 
 // The key list printed at application start-up, one row per line.
 inline constexpr const char* KEY_BANNER[] = {
@@ -102,19 +100,6 @@ static void print_key_banner() {
     fflush(stdout);
 }
 
-// The screensaver covers the primary monitor at its current mode; the application opens its
-// fixed-size window. A screensaver without a monitor to cover has failed to open its window.
-static GLFWwindow* create_main_window() {
-    if (!screensaver_mode) {
-        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr,
-                                nullptr);
-    }
-    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    if (!mode) return nullptr;
-    return glfwCreateWindow(mode->width, mode->height, WINDOW_TITLE, monitor, nullptr);
-}
-
 float query_max_line_width() {
     GLfloat range[2] = {1.0f, DEFAULT_MAX_LINE_WIDTH};
     glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
@@ -138,27 +123,19 @@ int start_up() {
     load_settings();
     if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
 
-    if (!glfwInit()) {
-        print_to(stderr, "Failed to init GLFW\n");
-        return 1;
-    }
-    glfwWindowHint(GLFW_SAMPLES, MULTISAMPLES);
-    main_window = create_main_window();
-    if (!main_window) {
-        print_to(stderr, "Failed to create window\n");
-        glfwTerminate();
-        return 1;
-    }
-    glfwMakeContextCurrent(main_window);
-    glfwSwapInterval(settings.vsync);
+    if (!open_window()) return 1;
+    window_swap_interval(settings.vsync);
 
-    if (screensaver_mode)
-        install_screensaver_input(main_window);
-    else
-        glfwSetKeyCallback(main_window, key_callback);
+    // A foreign window belongs to the daemon that ends the run; no input is read from it.
+    if (!window_is_foreign()) {
+        if (screensaver_mode)
+            install_screensaver_input(main_window);
+        else
+            glfwSetKeyCallback(main_window, key_callback);
+    }
 
     max_line_width = query_max_line_width();
-    init_gl_resources();
+    init_gl_resources_using(window_proc_lookup());
     if (!screensaver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
         toggle_fullscreen(main_window);
@@ -171,8 +148,8 @@ int start_up() {
     if (!screensaver_mode) print_key_banner();
 
     set_fixed_gl_state();
-    last_input_time = glfwGetTime();
-    frame_clock.previous_time = glfwGetTime();
+    last_input_time = window_time();
+    frame_clock.previous_time = window_time();
     return 0;
 }
 
@@ -230,13 +207,13 @@ static void check_frame_gl_errors() {
 #endif
 
 bool run_frame() {
-    if (glfwWindowShouldClose(main_window)) {
+    if (window_should_close()) {
         if (!screensaver_mode) save_settings();
         return false;
     }
     if (screensaver_mode && quit_requested) return false;
 
-    now = glfwGetTime();
+    now = window_time();
     const float raw_step = (float)(now - frame_clock.previous_time);
     advance_frame_clock(frame_clock, raw_step);
     frame_drawn = frame_batches = frame_verts = 0;
@@ -244,7 +221,7 @@ bool run_frame() {
 
     int width = 0;
     int height = 0;
-    glfwGetFramebufferSize(main_window, &width, &height);
+    window_framebuffer_size(width, height);
     if (!screensaver_mode) apply_held_keys(dt, now);
     set_frame_view(width, height);
     frame_width = width;
@@ -265,8 +242,8 @@ bool run_frame() {
 #ifndef NDEBUG
     check_frame_gl_errors();
 #endif
-    glfwSwapBuffers(main_window);
-    glfwPollEvents();
+    window_swap();
+    window_poll();
     frames_run += 1;
     frame_clock.previous_time = now;
     return true;
@@ -276,10 +253,7 @@ int shut_down() {
 #ifndef NDEBUG
     report_heartbeat();
 #endif
-    glfwDestroyWindow(main_window);
-    main_window = nullptr;
-    glfwTerminate();
-    return 0;
+    return close_window();
 }
 
 int run_program() {

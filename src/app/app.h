@@ -1,7 +1,7 @@
 // The program's spine: run mode, frame state, and the start-up, frame and shutdown steps that
 // both programs, the tools and the tests drive.
 //
-// Start-up builds the catalogue, reads the settings, opens the one GLFW window, creates the GL
+// Start-up builds the catalogue, reads the settings, opens the one window (see window.h), creates the GL
 // resources and fills the body pool; each frame measures time, sets viewport, projection and
 // camera, takes the frustum, clears, cycles the hue and runs the body pass; shutdown destroys
 // the window. All state is global and lives for the whole run.
@@ -88,7 +88,8 @@ int start_up();
 // to close, or the screensaver saw input); the application saves the settings on that path.
 bool run_frame();
 
-// Destroys the window and ends GLFW. Returns the exit status, 0.
+// Closes the window (and GLFW). Returns the exit status: 0, or 1 when a foreign window failed
+// under the run.
 int shut_down();
 
 // start_up, frames until the loop is left, shut_down: the whole run. Returns the exit status.

@@ -1,7 +1,11 @@
 // prismfall-saver: the screensaver. "/c" shows where its settings come from, "/p" ends at once,
-// every other command line covers the primary monitor until the first input.
+// every other command line covers the primary monitor until the first input, or, given a window
+// (-window-id ID, XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/window.h"
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     switch (choose_launch_action(argc, argv)) {
@@ -13,6 +17,9 @@ int main(int argc, char** argv) {
     case LaunchAction::screensaver:
         break;
     }
+    // A window given by the daemon (or the root window) is drawn into instead of a window of
+    // the saver's own.
+    hack_target = find_hack_target(argc, argv, getenv(HACK_WINDOW_VARIABLE));
     screensaver_mode = 1;
     return run_program();
 }

@@ -68,6 +68,8 @@ bool file_exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+int running_child_pid = -1;
+
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                           const std::vector<std::string>& extra_env, const std::string& cwd,
                           double timeout_seconds, const std::function<void()>& while_running) {
@@ -93,6 +95,7 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    running_child_pid = child;
     if (while_running) while_running();
     ProcessResult result;
     int wait_status = 0;
@@ -112,6 +115,7 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     } else if (WIFEXITED(wait_status)) {
         result.status = WEXITSTATUS(wait_status);
     }
+    running_child_pid = -1;
     result.out = read_file(out_path);
     result.err = read_file(err_path);
     return result;

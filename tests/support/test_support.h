@@ -44,6 +44,10 @@ struct ProcessResult {
 // with extra "NAME=value" environment entries on top of this process's environment. The child is
 // killed after timeout_seconds. while_running, when given, runs in this process right after the
 // child has started (to drive it from outside) and before its end is awaited.
+// The process id of the child run_process is running, -1 when none runs (for while_running
+// callbacks that signal it).
+extern int running_child_pid;
+
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& args,
                           const std::vector<std::string>& extra_env = {},
                           const std::string& cwd = "", double timeout_seconds = 30.0,

@@ -1,0 +1,244 @@
+// The foreign window through Xlib and GLX 1.2: one display connection, one context made for the
+// window's own visual (a window's visual is fixed when it is made, so the context must follow
+// it), the window's geometry asked once per frame, and the swap through GLX (a flush when the
+// visual has a single buffer).
+#include "app/foreign_window.h"
+
+#include "app/print.h"
+
+#ifdef _WIN32
+
+bool open_foreign_window(unsigned long, bool) {
+    print_to(stderr, "prismfall-saver: drawing into another program's window needs X11\n");
+    return false;
+}
+double foreign_time() {
+    return 0.0;
+}
+void foreign_framebuffer_size(int& width, int& height) {
+    width = height = 1;
+}
+bool foreign_should_close() {
+    return true;
+}
+void foreign_swap_interval(int) {}
+void foreign_swap() {}
+void foreign_poll() {}
+GlProcLookup foreign_proc_lookup() {
+    return nullptr;
+}
+int close_foreign_window() {
+    return 0;
+}
+unsigned long foreign_window_id() {
+    return 0;
+}
+
+#else
+
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// The connection, the window and the context of the run.
+struct ForeignWindow {
+    Display* display;
+    Window window;
+    GLXContext context;
+    int double_buffered;                         // 1 when the visual has a back buffer
+    int width, height;                           // last size read, pixels
+    std::chrono::steady_clock::time_point start; // when the window was opened
+};
+
+ForeignWindow foreign = {};
+
+volatile sig_atomic_t stop_signalled = 0; // SIGTERM or SIGINT arrived
+int x_error_code = 0;                     // first X error of the run, 0 for none
+
+// The virtual-root property desktops and screensaver daemons set on the window they draw in.
+constexpr const char* VIRTUAL_ROOT_PROPERTY = "__SWM_VROOT";
+
+extern "C" void on_stop_signal(int) {
+    stop_signalled = 1;
+}
+
+// Records the first error; the run then ends at the next frame. Xlib's own handler would end
+// the process at once, before the context is released.
+extern "C" int on_x_error(Display*, XErrorEvent* event) {
+    if (!x_error_code) x_error_code = event->error_code ? event->error_code : 1;
+    return 0;
+}
+
+void install_stop_handlers() {
+    struct sigaction action = {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// The window a daemon or desktop marked as the virtual root among the root's children, else
+// the root window itself.
+Window virtual_root(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Atom property = XInternAtom(display, VIRTUAL_ROOT_PROPERTY, False);
+    Window root_return = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, root, &root_return, &parent, &children, &count)) return root;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; i++) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, children[i], property, 0, 1, False,
+                                              XA_WINDOW, &type, &format, &items, &after, &data);
+        if (status == Success && type == XA_WINDOW && format == 32 && items == 1)
+            found = *reinterpret_cast<Window*>(data);
+        if (data) XFree(data);
+    }
+    if (children) XFree(children);
+    return found ? found : root;
+}
+
+// A context for the window's visual, or null with the reason printed.
+GLXContext create_context_for(Display* display, Window window, int& double_buffered) {
+    XWindowAttributes attributes = {};
+    if (!XGetWindowAttributes(display, window, &attributes) || x_error_code) {
+        print_to(stderr, "prismfall-saver: there is no window 0x%lx\n", window);
+        return nullptr;
+    }
+    XVisualInfo wanted = {};
+    wanted.visualid = XVisualIDFromVisual(attributes.visual);
+    int count = 0;
+    XVisualInfo* info = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    int uses_gl = 0;
+    if (info && count > 0) glXGetConfig(display, info, GLX_USE_GL, &uses_gl);
+    GLXContext context = nullptr;
+    if (uses_gl) {
+        glXGetConfig(display, info, GLX_DOUBLEBUFFER, &double_buffered);
+        context = glXCreateContext(display, info, nullptr, True);
+    }
+    if (info) XFree(info);
+    if (!uses_gl)
+        print_to(stderr, "prismfall-saver: window 0x%lx has a visual without OpenGL\n", window);
+    else if (!context)
+        print_to(stderr, "prismfall-saver: no OpenGL context for window 0x%lx\n", window);
+    return context;
+}
+
+void* glx_proc_lookup(const char* name) {
+    return reinterpret_cast<void*>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
+}
+
+} // namespace
+
+bool open_foreign_window(unsigned long window, bool use_root) {
+    stop_signalled = 0;
+    x_error_code = 0;
+    foreign = {};
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        print_to(stderr, "prismfall-saver: cannot open the X display\n");
+        return false;
+    }
+    XSetErrorHandler(on_x_error);
+    const Window target = use_root ? virtual_root(display) : (Window)window;
+    int double_buffered = 0;
+    GLXContext context = create_context_for(display, target, double_buffered);
+    if (!context || !glXMakeCurrent(display, target, context) || x_error_code) {
+        if (context) print_to(stderr, "prismfall-saver: cannot draw into window 0x%lx\n", target);
+        if (context) glXDestroyContext(display, context);
+        XCloseDisplay(display);
+        return false;
+    }
+    foreign = {display, target, context, double_buffered, 1, 1, std::chrono::steady_clock::now()};
+    install_stop_handlers();
+    return true;
+}
+
+double foreign_time() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - foreign.start).count();
+}
+
+// A window that cannot be asked keeps its last size; the error ends the run at the next frame.
+void foreign_framebuffer_size(int& width, int& height) {
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned int w = 0, h = 0, border = 0, depth = 0;
+    if (XGetGeometry(foreign.display, foreign.window, &root, &x, &y, &w, &h, &border, &depth) &&
+        !x_error_code) {
+        foreign.width = (int)w;
+        foreign.height = (int)h;
+    }
+    width = foreign.width;
+    height = foreign.height;
+}
+
+bool foreign_should_close() {
+    return stop_signalled || x_error_code;
+}
+
+// Whichever swap-control extension the driver has; without one the interval stays as it is.
+void foreign_swap_interval(int interval) {
+    using SwapExt = void (*)(Display*, GLXDrawable, int);
+    using SwapMesa = int (*)(unsigned int);
+    const char* extensions =
+        glXQueryExtensionsString(foreign.display, DefaultScreen(foreign.display));
+    if (!extensions) return;
+    if (strstr(extensions, "GLX_EXT_swap_control")) {
+        auto swap = reinterpret_cast<SwapExt>(glx_proc_lookup("glXSwapIntervalEXT"));
+        if (swap) swap(foreign.display, foreign.window, interval);
+        return;
+    }
+    if (strstr(extensions, "GLX_MESA_swap_control")) {
+        auto swap = reinterpret_cast<SwapMesa>(glx_proc_lookup("glXSwapIntervalMESA"));
+        if (swap) swap((unsigned int)interval);
+    }
+}
+
+void foreign_swap() {
+    if (foreign.double_buffered)
+        glXSwapBuffers(foreign.display, foreign.window);
+    else
+        glFlush();
+}
+
+// Nothing is selected on the window, so only replies the run never asked for can wait here;
+// reading them also sends what the frame queued.
+void foreign_poll() {
+    while (XPending(foreign.display)) {
+        XEvent event;
+        XNextEvent(foreign.display, &event);
+    }
+}
+
+GlProcLookup foreign_proc_lookup() {
+    return glx_proc_lookup;
+}
+
+int close_foreign_window() {
+    if (!foreign.display) return 0;
+    const int error = x_error_code;
+    glXMakeCurrent(foreign.display, None, nullptr);
+    glXDestroyContext(foreign.display, foreign.context);
+    XCloseDisplay(foreign.display);
+    foreign = {};
+    if (!error) return 0;
+    print_to(stderr, "prismfall-saver: X error %d on the window; the run ended\n", error);
+    return 1;
+}
+
+unsigned long foreign_window_id() {
+    return foreign.window;
+}
+
+#endif

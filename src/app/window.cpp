@@ -1,0 +1,181 @@
+// The window layer's dispatch: the GLFW window of both programs, or the foreign window of the
+// screensaver's hack mode, behind one set of calls.
+#include "app/window.h"
+
+#include "app/app.h"
+#include "app/foreign_window.h"
+#include "app/print.h"
+
+#include <GLFW/glfw3.h>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+HackTarget hack_target = {HackTargetKind::none, 0, {}};
+
+inline constexpr int MULTISAMPLES = 4; // samples per pixel of the GLFW window
+inline constexpr const char* WINDOW_TITLE = "Prismfall";
+
+static bool foreign_open = false; // the run draws into a foreign window
+
+// ---------------------------------------------------------------------------------------------
+// The hack-mode target
+// ---------------------------------------------------------------------------------------------
+
+// One window id as X prints them: "0x" and hexadecimal digits, or decimal digits.
+static bool read_window_id(const char* text, unsigned long& id) {
+    if (!text || !*text) return false;
+    const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = hex ? text + 2 : text;
+    // strtoul would also take signs, spaces and octal; an id is digits only.
+    for (const char* c = digits; *c; c++) {
+        const bool digit = hex ? isxdigit((unsigned char)*c) : isdigit((unsigned char)*c);
+        if (!digit) return false;
+    }
+    if (!*digits) return false;
+    errno = 0;
+    const unsigned long value = strtoul(digits, nullptr, hex ? 16 : 10);
+    if (errno == ERANGE || value == 0 || value > X_ID_LIMIT) return false;
+    id = value;
+    return true;
+}
+
+static HackTarget invalid_target(const char* what, const char* text) {
+    HackTarget target = {HackTargetKind::invalid, 0, {}};
+    format_text(target.message, sizeof target.message, "%s is not a window id: '%.64s'", what,
+                text ? text : "");
+    return target;
+}
+
+HackTarget find_hack_target(int argc, const char* const* argv, const char* window_variable) {
+    bool root = false;
+    for (int i = 1; i < argc; i++) {
+        if (!argv[i]) break;
+        if (strcmp(argv[i], HACK_ROOT_OPTION) == 0) root = true;
+        if (strcmp(argv[i], HACK_WINDOW_OPTION) != 0) continue;
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        unsigned long id = 0;
+        if (!read_window_id(value, id)) return invalid_target(HACK_WINDOW_OPTION, value);
+        return {HackTargetKind::window, id, {}};
+    }
+    if (window_variable && *window_variable) {
+        unsigned long id = 0;
+        if (!read_window_id(window_variable, id))
+            return invalid_target(HACK_WINDOW_VARIABLE, window_variable);
+        return {HackTargetKind::window, id, {}};
+    }
+    if (root) return {HackTargetKind::root, 0, {}};
+    return {HackTargetKind::none, 0, {}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The GLFW window
+// ---------------------------------------------------------------------------------------------
+
+// The screensaver covers the primary monitor at its current mode; the application opens its
+// fixed-size window. A screensaver without a monitor to cover has failed to open its window.
+static GLFWwindow* create_glfw_window() {
+    if (!screensaver_mode) {
+        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr,
+                                nullptr);
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return nullptr;
+    return glfwCreateWindow(mode->width, mode->height, WINDOW_TITLE, monitor, nullptr);
+}
+
+static bool open_glfw_window() {
+    if (!glfwInit()) {
+        print_to(stderr, "Failed to init GLFW\n");
+        return false;
+    }
+    glfwWindowHint(GLFW_SAMPLES, MULTISAMPLES);
+    main_window = create_glfw_window();
+    if (!main_window) {
+        print_to(stderr, "Failed to create window\n");
+        glfwTerminate();
+        return false;
+    }
+    glfwMakeContextCurrent(main_window);
+    return true;
+}
+
+// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
+static void* glfw_proc_lookup(const char* name) {
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------------------------
+
+bool open_window() {
+    foreign_open = false;
+    if (hack_target.kind == HackTargetKind::invalid) {
+        print_to(stderr, "prismfall-saver: %s\n", hack_target.message);
+        return false;
+    }
+    if (hack_target.kind == HackTargetKind::none) return open_glfw_window();
+    if (!open_foreign_window(hack_target.window_id, hack_target.kind == HackTargetKind::root))
+        return false;
+    foreign_open = true;
+    return true;
+}
+
+bool window_is_foreign() {
+    return foreign_open;
+}
+
+double window_time() {
+    return foreign_open ? foreign_time() : glfwGetTime();
+}
+
+void window_framebuffer_size(int& width, int& height) {
+    if (foreign_open) {
+        foreign_framebuffer_size(width, height);
+        return;
+    }
+    glfwGetFramebufferSize(main_window, &width, &height);
+}
+
+bool window_should_close() {
+    return foreign_open ? foreign_should_close() : glfwWindowShouldClose(main_window) != 0;
+}
+
+void window_swap_interval(int interval) {
+    if (foreign_open)
+        foreign_swap_interval(interval);
+    else
+        glfwSwapInterval(interval);
+}
+
+void window_swap() {
+    if (foreign_open)
+        foreign_swap();
+    else
+        glfwSwapBuffers(main_window);
+}
+
+void window_poll() {
+    if (foreign_open)
+        foreign_poll();
+    else
+        glfwPollEvents();
+}
+
+GlProcLookup window_proc_lookup() {
+    return foreign_open ? foreign_proc_lookup() : glfw_proc_lookup;
+}
+
+int close_window() {
+    if (foreign_open) {
+        foreign_open = false;
+        return close_foreign_window();
+    }
+    glfwDestroyWindow(main_window);
+    main_window = nullptr;
+    glfwTerminate();
+    return 0;
+}

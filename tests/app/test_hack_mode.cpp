@@ -1,0 +1,289 @@
+// The screensaver's hack mode: the window id rule in-process, and the real program drawing into
+// a plain X window that the test made on an X server of its own, the way a screensaver daemon
+// hands over its window.
+#include "app/window.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+// After GoogleTest: Xlib's macros (None, Bool) would rename names inside it.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
+
+// ---------------------------------------------------------------------------------------------
+// The target rule
+// ---------------------------------------------------------------------------------------------
+
+struct TargetCase {
+    std::vector<const char*> args; // after the program name
+    const char* variable;          // XSCREENSAVER_WINDOW, null when unset
+    HackTargetKind kind;
+    unsigned long window_id;
+};
+
+TEST(HackTarget, WindowIdOptionThenVariableThenRoot) {
+    const TargetCase cases[] = {
+        {{}, nullptr, HackTargetKind::none, 0},
+        {{"/s"}, nullptr, HackTargetKind::none, 0},
+        {{"-window-id", "0x2a00007"}, nullptr, HackTargetKind::window, 0x2a00007},
+        {{"-window-id", "0X1F"}, nullptr, HackTargetKind::window, 31},
+        {{"-window-id", "44040199"}, nullptr, HackTargetKind::window, 44040199},
+        {{"-root"}, nullptr, HackTargetKind::root, 0},
+        {{"-root"}, "0x400001", HackTargetKind::window, 0x400001},
+        {{}, "4194305", HackTargetKind::window, 4194305},
+        {{}, "", HackTargetKind::none, 0},
+        {{"-window-id", "0x10", "-root"}, "0x20", HackTargetKind::window, 0x10},
+        {{"-root", "-window-id", "0x10"}, nullptr, HackTargetKind::window, 0x10},
+        // Ids that do not name a window.
+        {{"-window-id"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", ""}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "0"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "0x"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "-5"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", " 12"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "12abc"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "0x20000000"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-window-id", "99999999999999999999999"}, nullptr, HackTargetKind::invalid, 0},
+        {{"-root"}, "window", HackTargetKind::invalid, 0},
+    };
+    for (const TargetCase& c : cases) {
+        std::vector<const char*> argv = {"prismfall-saver"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const HackTarget target = find_hack_target((int)argv.size(), argv.data(), c.variable);
+        const std::string label = (argv.size() > 1 ? std::string(argv.back()) : "") + " / " +
+                                  (c.variable ? c.variable : "unset");
+        EXPECT_EQ(target.kind, c.kind) << label;
+        EXPECT_EQ(target.window_id, c.window_id) << label;
+        if (c.kind == HackTargetKind::invalid) {
+            EXPECT_STRNE(target.message, "") << label;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The real program in a window of the test's own
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr unsigned long UNDRAWN = 0xFF0000;  // the window's background: pure red, never drawn
+constexpr int WINDOW_X = 140, WINDOW_Y = 90; // where the window sits on the root, pixels
+constexpr int FIRST_W = 320, FIRST_H = 240;  // its size at the start, pixels
+constexpr int WIDER_W = 520, WIDER_H = 400;  // its size after the resize, pixels
+constexpr double DRAW_WAIT = 20.0;           // longest wait for a drawn window, seconds
+
+// A screen's pixels as X returns them.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<unsigned long> values;
+    unsigned long at(int x, int y) const { return values[(size_t)y * width + x]; }
+};
+
+Pixels grab(Display* display, Window window, int width, int height) {
+    Pixels pixels;
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.values.resize((size_t)width * height);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            pixels.values[(size_t)y * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixels;
+}
+
+int channel_sum(unsigned long pixel) {
+    return (int)((pixel >> 16) & 0xFF) + (int)((pixel >> 8) & 0xFF) + (int)(pixel & 0xFF);
+}
+
+// Pixels of the box [x0, x1) x [y0, y1) still showing the background, and pixels lit well above
+// the clear colour.
+struct BoxCount {
+    int undrawn = 0;
+    int lit = 0;
+};
+
+BoxCount count_box(const Pixels& pixels, int x0, int y0, int x1, int y1) {
+    BoxCount count;
+    for (int y = y0; y < y1; y++) {
+        for (int x = x0; x < x1; x++) {
+            const unsigned long p = pixels.at(x, y);
+            if (p == UNDRAWN)
+                count.undrawn += 1;
+            else if (channel_sum(p) > 120)
+                count.lit += 1;
+        }
+    }
+    return count;
+}
+
+// The state letter of /proc/PID/stat: a process that has ended but is not yet reaped is 'Z'.
+char process_state(int pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
+void pause_seconds(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+class HackMode : public ::testing::Test {
+  protected:
+    TempDir home;
+    PrivateDisplay server;
+    Display* display = nullptr;
+    Window window = 0;
+    Window root = 0;
+
+    void SetUp() override {
+        ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
+        display = XOpenDisplay(server.name.c_str());
+        ASSERT_NE(display, nullptr);
+        root = DefaultRootWindow(display);
+        window =
+            XCreateSimpleWindow(display, root, WINDOW_X, WINDOW_Y, FIRST_W, FIRST_H, 0, 0, UNDRAWN);
+        XMapWindow(display, window);
+        XSync(display, False);
+        // Many bodies, so that every part of the window holds some lit line.
+        write_file(home.file(".prismfall"), "density=900\nglow=0\nspeed=0\nsize_min=3\n");
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
+    std::vector<std::string> env(const std::string& variable = "") const {
+        std::vector<std::string> entries = {"HOME=" + home.path, "DISPLAY=" + server.name};
+        if (!variable.empty()) entries.push_back("XSCREENSAVER_WINDOW=" + variable);
+        return entries;
+    }
+    std::string hex_id() const {
+        char text[32];
+        snprintf(text, sizeof text, "0x%lx", window);
+        return text;
+    }
+
+    // Waits until no pixel of the window's top-left w x h shows the background.
+    Pixels wait_until_drawn(int w, int h) {
+        Pixels pixels;
+        for (double waited = 0.0; waited < DRAW_WAIT; waited += 0.1) {
+            pixels = grab(display, window, w, h);
+            if (!pixels.values.empty() && count_box(pixels, 0, 0, w, h).undrawn == 0) break;
+            pause_seconds(0.1);
+        }
+        return pixels;
+    }
+
+    // Everything a run in the window must show: drawn inside and nowhere else, a resize
+    // followed, input ignored; then SIGTERM ends it.
+    void check_a_run_in_the_window(const std::string& label) {
+        const Pixels screen_before = grab(display, root, 1280, 1024);
+        const Pixels first = wait_until_drawn(FIRST_W, FIRST_H);
+        const BoxCount inside = count_box(first, 0, 0, FIRST_W, FIRST_H);
+        EXPECT_EQ(inside.undrawn, 0) << label;
+        EXPECT_GT(inside.lit, 100) << label;
+
+        const Pixels screen_after = grab(display, root, 1280, 1024);
+        int changed_outside = 0;
+        for (int y = 0; y < 1024; y++) {
+            for (int x = 0; x < 1280; x++) {
+                const bool in_window = x >= WINDOW_X && x < WINDOW_X + FIRST_W && y >= WINDOW_Y &&
+                                       y < WINDOW_Y + FIRST_H;
+                if (!in_window && screen_after.at(x, y) != screen_before.at(x, y))
+                    changed_outside += 1;
+            }
+        }
+        EXPECT_EQ(changed_outside, 0) << label;
+
+        // The old viewport ends at FIRST_W and at the old top edge (GL counts from the bottom);
+        // lines beyond both show that the new size is drawn, not just cleared.
+        XResizeWindow(display, window, WIDER_W, WIDER_H);
+        XSync(display, False);
+        pause_seconds(0.5);
+        const Pixels wider = wait_until_drawn(WIDER_W, WIDER_H);
+        EXPECT_EQ(count_box(wider, 0, 0, WIDER_W, WIDER_H).undrawn, 0) << label;
+        EXPECT_GT(count_box(wider, FIRST_W, 0, WIDER_W, WIDER_H).lit, 1000) << label;
+        EXPECT_GT(count_box(wider, 0, 0, FIRST_W, WIDER_H - FIRST_H).lit, 1000) << label;
+
+        const std::string xdotool = "DISPLAY=" + server.name + " xdotool ";
+        run_shell(xdotool + "mousemove --window " + std::to_string(window) +
+                  " 30 30 sleep 0.1 mousemove_relative 80 60 click 1 key a key Escape" +
+                  " >/dev/null 2>&1");
+        pause_seconds(0.5);
+        EXPECT_NE(process_state(running_child_pid), 'Z') << label << ": input ended the run";
+        kill(running_child_pid, SIGTERM);
+    }
+};
+
+} // namespace
+
+TEST_F(HackMode, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnlyOnASignal) {
+    const std::string saved = read_file(home.file(".prismfall"));
+    struct stat before = {};
+    ASSERT_EQ(stat(home.file(".prismfall").c_str(), &before), 0);
+
+    struct LaunchCase {
+        const char* name;
+        std::vector<std::string> args;
+        std::string variable;
+    };
+    const LaunchCase cases[] = {
+        {"-window-id", {"-window-id", hex_id()}, ""},
+        {"XSCREENSAVER_WINDOW over -root", {"-root"}, std::to_string(window)},
+    };
+    for (const LaunchCase& c : cases) {
+        XResizeWindow(display, window, FIRST_W, FIRST_H);
+        XClearWindow(display, window);
+        XSync(display, False);
+        const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, c.args, env(c.variable), "",
+                                              60.0, [&] { check_a_run_in_the_window(c.name); });
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+    struct stat after = {};
+    ASSERT_EQ(stat(home.file(".prismfall").c_str(), &after), 0);
+    EXPECT_EQ(read_file(home.file(".prismfall")), saved);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_FALSE(file_exists(home.file(".prismfall.tmp")));
+}
+
+// -root draws into the window a desktop marked as the virtual root, not over the whole screen.
+TEST_F(HackMode, RootMeansTheVirtualRoot) {
+    const Atom property = XInternAtom(display, "__SWM_VROOT", False);
+    XChangeProperty(display, window, property, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&window), 1);
+    XSync(display, False);
+    const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {"-root"}, env(), "", 60.0, [&] {
+        const Pixels screen_before = grab(display, root, 1280, 1024);
+        const Pixels drawn = wait_until_drawn(FIRST_W, FIRST_H);
+        EXPECT_EQ(count_box(drawn, 0, 0, FIRST_W, FIRST_H).undrawn, 0);
+        const Pixels screen_after = grab(display, root, 1280, 1024);
+        // The screen's top-left corner lies outside the window.
+        EXPECT_EQ(screen_after.at(10, 10), screen_before.at(10, 10));
+        EXPECT_EQ(screen_after.at(1200, 1000), screen_before.at(1200, 1000));
+        kill(running_child_pid, SIGINT);
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST_F(HackMode, AWindowThatCannotBeDrawnIntoFailsWithAMessage) {
+    struct FailureCase {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const FailureCase cases[] = {
+        {{"-window-id", "0x1fffff1"}, "there is no window 0x1fffff1"},
+        {{"-window-id", "twelve"}, "-window-id is not a window id: 'twelve'"},
+        {{"-window-id"}, "-window-id is not a window id: ''"},
+    };
+    for (const FailureCase& c : cases) {
+        const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, c.args, env(), "", 30.0);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
