@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 
+void watch_stop_signals() {}
 bool open_foreign_window(unsigned long, bool) {
     print_to(stderr, "prismfall-saver: drawing into another program's window needs X11\n");
     return false;
@@ -75,15 +76,6 @@ extern "C" int on_x_error(Display*, XErrorEvent* event) {
     return 0;
 }
 
-void install_stop_handlers() {
-    struct sigaction action = {};
-    action.sa_handler = on_stop_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
 // The window a daemon or desktop marked as the virtual root among the root's children, else
 // the root window itself.
 Window virtual_root(Display* display) {
@@ -141,8 +133,17 @@ void* glx_proc_lookup(const char* name) {
 
 } // namespace
 
-bool open_foreign_window(unsigned long window, bool use_root) {
+void watch_stop_signals() {
     stop_signalled = 0;
+    struct sigaction action = {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool open_foreign_window(unsigned long window, bool use_root) {
     x_error_code = 0;
     foreign = {};
     Display* display = XOpenDisplay(nullptr);
@@ -161,7 +162,6 @@ bool open_foreign_window(unsigned long window, bool use_root) {
         return false;
     }
     foreign = {display, target, context, double_buffered, 1, 1, std::chrono::steady_clock::now()};
-    install_stop_handlers();
     return true;
 }
 

@@ -9,9 +9,13 @@
 
 #include "render/gl_resources.h"
 
-// Opens the display, makes a context for window (or, with use_root, the virtual root, else the
-// root window) current and installs the signal handlers. Prints why and returns false when it
-// cannot.
+// From here on SIGTERM and SIGINT only raise the flag that ends the run at the next frame.
+// Called first thing in hack mode, so that a daemon's signal during start-up still ends the run
+// cleanly.
+void watch_stop_signals();
+
+// Opens the display and makes a context for window (or, with use_root, the virtual root, else
+// the root window) current. Prints why and returns false when it cannot.
 bool open_foreign_window(unsigned long window, bool use_root);
 
 double foreign_time();

@@ -3,6 +3,7 @@
 // (-window-id ID, XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/foreign_window.h"
 #include "app/window.h"
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // A window given by the daemon (or the root window) is drawn into instead of a window of
     // the saver's own.
     hack_target = find_hack_target(argc, argv, getenv(HACK_WINDOW_VARIABLE));
+    if (hack_target.kind != HackTargetKind::none) watch_stop_signals();
     screensaver_mode = 1;
     return run_program();
 }

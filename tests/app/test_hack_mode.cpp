@@ -271,6 +271,17 @@ TEST_F(HackMode, RootMeansTheVirtualRoot) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// A daemon may give up on the saver while it is still opening its window.
+TEST_F(HackMode, ASignalDuringStartUpStillEndsCleanly) {
+    const ProcessResult run =
+        run_process(PRISMFALL_SAVER_PATH, {"-window-id", hex_id()}, env(), "", 30.0, [] {
+            pause_seconds(0.05);
+            kill(running_child_pid, SIGTERM);
+        });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(home.file(".prismfall")), "density=900\nglow=0\nspeed=0\nsize_min=3\n");
+}
+
 TEST_F(HackMode, AWindowThatCannotBeDrawnIntoFailsWithAMessage) {
     struct FailureCase {
         std::vector<std::string> args;
