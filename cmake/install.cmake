@@ -1,3 +1,24 @@
-# Install rules: the two programs and their desktop entries, man pages and screensaver entries.
+# Install rules: the two programs, their man pages (section 6), the application's menu entry
+# and, with PRISMFALL_INSTALL_SAVER_ENTRIES, the entries that let the screensaver daemons offer
+# the saver: an XScreenSaver configuration file and a mate-screensaver theme.
+#
+#   bin/                                 prismfall, prismfall-saver
+#   share/man/man6/                      prismfall.6, prismfall-saver.6
+#   share/applications/                  prismfall.desktop
+#   share/xscreensaver/config/           prismfall-saver.xml        (saver entries)
+#   share/applications/screensavers/     prismfall-saver.desktop    (saver entries)
 include(GNUInstallDirs)
+
 install(TARGETS prismfall prismfall-saver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/prismfall.6 data/prismfall-saver.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES data/prismfall.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+if(PRISMFALL_INSTALL_SAVER_ENTRIES)
+  # xscreensaver-settings finds a hack's configuration by the program's own name, so the file
+  # is installed under the saver's name.
+  install(FILES data/prismfall.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config
+          RENAME prismfall-saver.xml)
+  # mate-screensaver lists the themes it finds in applications/screensavers.
+  install(FILES data/prismfall-saver.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
+endif()

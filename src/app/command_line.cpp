@@ -1,9 +1,10 @@
-// Command-line rule of the screensaver program and its configuration message.
+// Command-line rules of the two programs and the screensaver's configuration message.
 #include "app/command_line.h"
 
 #include "app/print.h"
 
 #include <cctype>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -17,6 +18,45 @@ LaunchAction choose_launch_action(int argc, const char* const* argv) {
     if (option == 'c') return LaunchAction::configure;
     if (option == 'p') return LaunchAction::preview;
     return LaunchAction::screensaver;
+}
+
+#ifndef PRISMFALL_VERSION
+#error "the build defines PRISMFALL_VERSION, the project's version"
+#endif
+
+const char* const APP_VERSION_LINE = "prismfall " PRISMFALL_VERSION "\n";
+
+AppAction choose_app_action(int argc, const char* const* argv, const char** unknown) {
+    AppAction action = AppAction::run;
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const char* arg = argv[i];
+        if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
+            action = AppAction::help;
+        } else if (strcmp(arg, "--version") == 0) {
+            if (action == AppAction::run) action = AppAction::version;
+        } else {
+            if (unknown) *unknown = arg;
+            return AppAction::usage_error;
+        }
+    }
+    return action;
+}
+
+int answer_app_option(AppAction action, const char* unknown) {
+    switch (action) {
+    case AppAction::run:
+        return 0;
+    case AppAction::help:
+        print_out("%s", APP_USAGE);
+        return 0;
+    case AppAction::version:
+        print_out("%s", APP_VERSION_LINE);
+        return 0;
+    case AppAction::usage_error:
+        print_to(stderr, "prismfall: unknown option '%s'\n%s", unknown ? unknown : "", APP_USAGE);
+        return APP_USAGE_STATUS;
+    }
+    return 0;
 }
 
 void show_configuration_message() {

@@ -1,8 +1,13 @@
 // prismfall: the application. Opens its window, shows the key list, lets every setting be
-// changed from the keyboard and saves the settings file when it closes.
+// changed from the keyboard and saves the settings file when it closes. "--help" and
+// "--version" answer without opening anything; any other argument is a usage error.
 #include "app/app.h"
+#include "app/command_line.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const char* unknown = nullptr;
+    const AppAction action = choose_app_action(argc, argv, &unknown);
+    if (action != AppAction::run) return answer_app_option(action, unknown);
     screensaver_mode = 0;
     return run_program();
 }

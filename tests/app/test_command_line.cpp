@@ -1,8 +1,11 @@
-// The screensaver program's command-line rule, in-process and as the real program.
+// The command-line rules: the screensaver's, in-process and as the real program, and the
+// application's options.
 #include "app/command_line.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 struct LaunchCase {
     const char* arg; // nullptr: no argument at all
@@ -66,4 +69,42 @@ TEST(CommandLine, ScreensaverWithoutDisplayReportsTheFailure) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Failed to init GLFW\n"), std::string::npos) << run.err;
+}
+
+struct AppCase {
+    std::vector<const char*> args; // after the program name
+    AppAction expected;
+    const char* unknown; // the argument a usage error names, else nullptr
+};
+
+TEST(AppCommandLine, EveryArgumentMustBeAnOption) {
+    const AppCase cases[] = {
+        {{}, AppAction::run, nullptr},
+        {{"--help"}, AppAction::help, nullptr},
+        {{"-h"}, AppAction::help, nullptr},
+        {{"--version"}, AppAction::version, nullptr},
+        {{"--version", "--help"}, AppAction::help, nullptr}, // help wins, in either order
+        {{"-h", "--version"}, AppAction::help, nullptr},
+        {{"--fullscreen"}, AppAction::usage_error, "--fullscreen"},
+        {{"/s"}, AppAction::usage_error, "/s"}, // the screensaver's options are not the app's
+        {{"-H"}, AppAction::usage_error, "-H"},
+        {{"--help=1"}, AppAction::usage_error, "--help=1"},
+        {{""}, AppAction::usage_error, ""},
+        {{"--help", "extra"}, AppAction::usage_error, "extra"}, // a good option saves no other
+    };
+    for (const AppCase& c : cases) {
+        std::vector<const char*> argv = {"prismfall"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        argv.push_back(nullptr);
+        const char* unknown = nullptr;
+        const std::string name = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(choose_app_action((int)argv.size() - 1, argv.data(), &unknown), c.expected)
+            << name;
+        if (c.unknown) {
+            ASSERT_NE(unknown, nullptr) << name;
+            EXPECT_STREQ(unknown, c.unknown);
+        } else {
+            EXPECT_EQ(unknown, nullptr) << name;
+        }
+    }
 }

@@ -1,12 +1,15 @@
 // The field benchmark as a user runs it: a short run prints every figure once, with the live
-// body count the settings ask for, and a bad command line gets the usage and status 2.
+// body count the settings ask for, and a bad command line gets the usage and status 2. With
+// --png it saves the frame after the timed ones, upright, and --clean leaves the panel out.
 #include "support/test_support.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <png.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,77 @@ TEST(FieldBench, RejectsABadCommandLine) {
         EXPECT_NE(run.err.find("usage: prismfall-bench"), std::string::npos);
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+// An RGB 8-bit picture read back from a PNG.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[((size_t)y * width + x) * 3]; }
+};
+
+bool read_picture(const std::string& path, Picture& picture) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGB;
+    picture.width = (int)png.width;
+    picture.height = (int)png.height;
+    picture.rgb.resize(PNG_IMAGE_SIZE(png));
+    return png_image_finish_read(&png, nullptr, picture.rgb.data(), 0, nullptr) != 0;
+}
+
+// Lit pixels of row y (from the top) between x0 and x1: any channel well above the near-black
+// blue background.
+int lit_in_row(const Picture& picture, int y, int x0, int x1) {
+    int lit = 0;
+    for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = picture.at(x, y);
+        lit += p[0] > 12 || p[1] > 14 || p[2] > 24;
+    }
+    return lit;
+}
+
+TEST(FieldBench, SavesTheFrameAfterTheTimedOnes) {
+    if (!display_available()) GTEST_SKIP() << "no X display";
+    TempDir dir;
+    // One body and no glow, so what lights the panel's top border row is the panel.
+    const std::vector<std::string> common = {"--frames", "3",      "--size", "480x360", "--density",
+                                             "1",        "--glow", "0",      "--seed",  "9"};
+    struct PictureCase {
+        const char* name;
+        bool clean;
+    };
+    for (const PictureCase c : {PictureCase{"with panel", false}, PictureCase{"clean", true}}) {
+        const std::string path = dir.file(std::string(c.name) + ".png");
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"--png", path});
+        if (c.clean) args.push_back("--clean");
+        const ProcessResult run = run_process(PRISMFALL_BENCH_PATH, args);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(figures(run.out).size(), 9u) << c.name << ": " << run.out;
+        Picture picture;
+        ASSERT_TRUE(read_picture(path, picture)) << c.name;
+        EXPECT_EQ(picture.width, 480);
+        EXPECT_EQ(picture.height, 360);
+        // The panel's border runs along row 8 from the top, x 8 to 384: upright, and only
+        // without --clean.
+        const int border = lit_in_row(picture, 8, 20, 370);
+        const int mirrored = lit_in_row(picture, picture.height - 9, 20, 370);
+        if (c.clean) {
+            EXPECT_LT(border, 20) << c.name;
+        } else {
+            EXPECT_GT(border, 300) << c.name;
+            EXPECT_LT(mirrored, 20) << c.name;
+        }
+    }
+}
+
+TEST(FieldBench, RejectsAPictureWithoutAFile) {
+    const ProcessResult run = run_process(PRISMFALL_BENCH_PATH, {"--png"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("usage: prismfall-bench"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 // frame and body-pass times, and the mean bodies, drawn bodies, batches, vertices and listed lens
 // bodies per frame.
 //
+// With --png FILE it draws one more frame after the timed ones and writes it as a PNG, read back
+// once the frame is shown (never inside the timed loop). --clean leaves out the panel and the
+// performance HUD, so the frame shows the field as the screensaver does.
+//
 // The settings reach the program the way a user's do: written to a settings file in a temporary
 // home directory that the start-up then reads. Bloom and vsync are not saved, so they are set on
 // the block directly.
@@ -20,23 +24,36 @@
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "settings/settings.h"
+#include "shapes/png_writer.h"
+
+#include <GL/gl.h>
+#include <vector>
 
 namespace {
 
 constexpr int DEFAULT_FRAMES = 300; // frames timed when --frames is not given
 
+constexpr int PNG_ERROR_CAPACITY = 256; // bytes for the PNG writer's reason
+constexpr int RGB_CHANNELS = 3;         // bytes per pixel read back and written
+// A last key press long before the run, seconds of the GLFW clock: the panel stays faded out.
+constexpr double LONG_AGO = -1e9;
+
 struct BenchOptions {
-    Settings block; // the values written to the settings file
-    int frames;     // frames run and averaged
-    int width;      // window width, screen coordinates
-    int height;     // window height, screen coordinates
-    long seed;      // random seed
+    Settings block;       // the values written to the settings file
+    int frames;           // frames run and averaged
+    int width;            // window width, screen coordinates
+    int height;           // window height, screen coordinates
+    long seed;            // random seed
+    const char* png_path; // the picture of one more frame, or null; points into argv
+    bool clean;           // no panel and no HUD: the field alone
 };
 
 const char* const USAGE =
     "usage: prismfall-bench [--density N] [--render-dist R] [--speed S] [--size-min A]\n"
     "                       [--size-max B] [--glow G] [--bloom 0|1] [--lenses M,G,R]\n"
-    "                       [--frames N] [--size WxH] [--seed S]\n";
+    "                       [--tumble T] [--hue H] [--hue-cycle C] [--multicolor 0|1]\n"
+    "                       [--flicker F] [--frames N] [--size WxH] [--seed S]\n"
+    "                       [--png FILE] [--clean]\n";
 
 bool parse_float(const char* text, float& out) {
     char* end = nullptr;
@@ -77,10 +94,19 @@ bool apply_option(BenchOptions& o, const char* name, const char* value) {
     if (n == "--size-min") return parse_float(value, s.size_min);
     if (n == "--size-max") return parse_float(value, s.size_max);
     if (n == "--glow") return parse_float(value, s.glow);
+    if (n == "--tumble") return parse_float(value, s.tumble);
+    if (n == "--hue") return parse_float(value, s.hue);
+    if (n == "--hue-cycle") return parse_float(value, s.hue_cycle);
+    if (n == "--multicolor") return parse_int(value, 0, 1, s.multicolor);
+    if (n == "--flicker") return parse_float(value, s.flicker);
     if (n == "--bloom") return parse_int(value, 0, 1, s.bloom);
     if (n == "--lenses") return parse_lenses(value, s);
     if (n == "--frames") return parse_int(value, 1, 10000000, o.frames);
     if (n == "--size") return parse_size(value, o.width, o.height);
+    if (n == "--png") {
+        o.png_path = value;
+        return *value != '\0';
+    }
     if (n == "--seed" && parse_int(value, 0, 2147483647, seed)) {
         o.seed = seed;
         return true;
@@ -93,7 +119,14 @@ bool parse_options(int argc, char** argv, BenchOptions& o) {
     o.frames = DEFAULT_FRAMES;
     o.width = APP_WINDOW_WIDTH, o.height = APP_WINDOW_HEIGHT;
     o.seed = 1;
+    o.png_path = nullptr;
+    o.clean = false;
     for (int i = 1; i < argc; i += 2) {
+        if (std::strcmp(argv[i], "--clean") == 0) {
+            o.clean = true;
+            i -= 1; // a flag: no value follows
+            continue;
+        }
         if (i + 1 >= argc || !apply_option(o, argv[i], argv[i + 1])) return false;
     }
     apply_settings_limits(o.block);
@@ -160,6 +193,45 @@ FrameTotals run_frames(int frames) {
     return totals;
 }
 
+// Draws one more frame and writes it, as shown, to path. Returns false with the reason on
+// standard error.
+bool save_frame_picture(const char* path) {
+    if (!run_frame()) {
+        std::fputs("prismfall-bench: the window closed before the picture was drawn\n", stderr);
+        return false;
+    }
+    const int width = frame_width;
+    const int height = frame_height;
+    std::vector<uint8_t> pixels((size_t)width * height * RGB_CHANNELS);
+    // The frame has been swapped to the front. The software renderer swaps by copying, so the
+    // back buffer still holds it; a GLX window's front buffer reads back as black there.
+    glFinish();
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glPopClientAttrib();
+
+    char error[PNG_ERROR_CAPACITY];
+    PngWriter png;
+    if (!begin_png(png, path, width, height, error, sizeof error)) {
+        std::fprintf(stderr, "prismfall-bench: %s\n", error);
+        return false;
+    }
+    // GL reads the bottom row first; the picture starts at the top.
+    const size_t stride = (size_t)width * RGB_CHANNELS;
+    for (int y = height - 1; y >= 0; --y) {
+        if (write_png_rows(png, pixels.data() + (size_t)y * stride, 1)) continue;
+        abandon_png(png, path);
+        std::fprintf(stderr, "prismfall-bench: cannot write '%s'\n", path);
+        return false;
+    }
+    if (finish_png(png)) return true;
+    std::remove(path);
+    std::fprintf(stderr, "prismfall-bench: cannot finish writing '%s'\n", path);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,11 +249,19 @@ int main(int argc, char** argv) {
     forced_seed = options.seed;
     settings.bloom = options.block.bloom;
     settings.vsync = 0;
+    if (options.clean) settings.perf_hud = 0;
     if (start_up_quietly() != 0) return 1;
     glfwSetWindowSize(main_window, options.width, options.height);
     glfwPollEvents();
+    // The panel fades out some seconds after the last key press; one dated long before the run
+    // keeps it hidden from the first frame.
+    if (options.clean) last_input_time = LONG_AGO;
 
     const FrameTotals t = run_frames(options.frames);
+    if (options.png_path && !save_frame_picture(options.png_path)) {
+        shut_down();
+        return 1;
+    }
     const double n = options.frames;
     std::printf("catalogue_build_ms %.3f\n", run_figures.catalogue_ms);
     std::printf("pool_fill_ms %.3f\n", run_figures.pool_fill_ms);
