@@ -69,7 +69,8 @@ extern "C" void on_stop_signal(int) {
     stop_signalled = 1;
 }
 
-// Records the first error; the run then ends at the next frame. Xlib's own handler would end
+// Records the first error; the run then ends at the next frame (quietly when the error says the
+// window is gone). Xlib's own handler would end
 // the process at once, before the context is released.
 extern "C" int on_x_error(Display*, XErrorEvent* event) {
     if (!x_error_code) x_error_code = event->error_code ? event->error_code : 1;
@@ -232,7 +233,9 @@ int close_foreign_window() {
     glXDestroyContext(foreign.display, foreign.context);
     XCloseDisplay(foreign.display);
     foreign = {};
-    if (!error) return 0;
+    // A daemon that is done may destroy its window before (or instead of) signalling the saver:
+    // a normal end.
+    if (!error || error == BadWindow || error == BadDrawable) return 0;
     print_to(stderr, "prismfall-saver: X error %d on the window; the run ended\n", error);
     return 1;
 }

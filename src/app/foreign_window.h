@@ -26,7 +26,8 @@ void foreign_swap();
 void foreign_poll();
 GlProcLookup foreign_proc_lookup();
 
-// Releases the context and the display. Returns 1 when an X error ended the run, else 0.
+// Releases the context and the display. Returns 0, also when the window went away under the run;
+// 1, with a message, when some other X error ended it.
 int close_foreign_window();
 
 // The window drawn into (tests and messages); 0 before open.

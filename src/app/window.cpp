@@ -48,12 +48,18 @@ static HackTarget invalid_target(const char* what, const char* text) {
     return target;
 }
 
+// True when arg is the option, with its one dash or with two.
+static bool is_option(const char* arg, const char* option) {
+    if (arg[0] == '-' && arg[1] == '-') arg += 1;
+    return strcmp(arg, option) == 0;
+}
+
 HackTarget find_hack_target(int argc, const char* const* argv, const char* window_variable) {
     bool root = false;
     for (int i = 1; i < argc; i++) {
         if (!argv[i]) break;
-        if (strcmp(argv[i], HACK_ROOT_OPTION) == 0) root = true;
-        if (strcmp(argv[i], HACK_WINDOW_OPTION) != 0) continue;
+        if (is_option(argv[i], HACK_ROOT_OPTION)) root = true;
+        if (!is_option(argv[i], HACK_WINDOW_OPTION)) continue;
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         unsigned long id = 0;
         if (!read_window_id(value, id)) return invalid_target(HACK_WINDOW_OPTION, value);

@@ -23,6 +23,7 @@ struct HackTarget {
     char message[160];       // of kind invalid: what was wrong, for standard error
 };
 
+// The two options, each also with two dashes (XScreenSaver 6 rewrites "-root" as "--root").
 inline constexpr const char* HACK_WINDOW_OPTION = "-window-id"; // followed by the window id
 inline constexpr const char* HACK_ROOT_OPTION = "-root";        // draw on the (virtual) root
 inline constexpr const char* HACK_WINDOW_VARIABLE =
@@ -31,7 +32,8 @@ inline constexpr unsigned long X_ID_LIMIT = 0x1FFFFFFFul; // X resource ids have
 
 // Reads the screensaver's hack-mode target from its arguments and the XSCREENSAVER_WINDOW value
 // (null when unset). -window-id wins over the variable, which wins over -root; an id reads as
-// hexadecimal after "0x", else as decimal, and must name a window (1 .. 2^29 - 1).
+// hexadecimal after "0x", else as decimal, and must name a window (1 .. 2^29 - 1). Either
+// option may be written with one dash or two.
 HackTarget find_hack_target(int argc, const char* const* argv, const char* window_variable);
 
 // The target start-up opens: set once before start-up (the screensaver's main), none otherwise.
@@ -68,6 +70,6 @@ void window_poll();
 GlProcLookup window_proc_lookup();
 
 // Releases the context and closes what open_window opened; never destroys a foreign window.
-// Returns the exit status: 0, or 1 when the foreign window failed under the run (message
-// printed).
+// Returns the exit status: 0 (also when a foreign window was destroyed under the run), or 1
+// when some other X error ended it (message printed).
 int close_window();

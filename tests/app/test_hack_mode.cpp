@@ -32,6 +32,9 @@ TEST(HackTarget, WindowIdOptionThenVariableThenRoot) {
         {{"-window-id", "0X1F"}, nullptr, HackTargetKind::window, 31},
         {{"-window-id", "44040199"}, nullptr, HackTargetKind::window, 44040199},
         {{"-root"}, nullptr, HackTargetKind::root, 0},
+        {{"--root"}, nullptr, HackTargetKind::root, 0}, // as XScreenSaver 6 passes it
+        {{"---root"}, nullptr, HackTargetKind::none, 0},
+        {{"--window-id", "0x33"}, nullptr, HackTargetKind::window, 0x33},
         {{"-root"}, "0x400001", HackTargetKind::window, 0x400001},
         {{}, "4194305", HackTargetKind::window, 4194305},
         {{}, "", HackTargetKind::none, 0},
@@ -269,6 +272,18 @@ TEST_F(HackMode, RootMeansTheVirtualRoot) {
         kill(running_child_pid, SIGINT);
     });
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A daemon that is done may destroy its window instead of signalling the saver.
+TEST_F(HackMode, AWindowDestroyedUnderTheRunEndsItQuietly) {
+    const ProcessResult run =
+        run_process(PRISMFALL_SAVER_PATH, {"--window-id", hex_id()}, env(), "", 30.0, [&] {
+            wait_until_drawn(FIRST_W, FIRST_H);
+            XDestroyWindow(display, window);
+            XSync(display, False);
+        });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
 }
 
 // A daemon may give up on the saver while it is still opening its window.
