@@ -131,6 +131,15 @@ char process_state(int pid) {
     return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
 }
 
+// True once the process has a handler of its own for SIGTERM (the SigCgt mask of its status).
+bool catches_sigterm(int pid) {
+    const std::string status = read_file("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("SigCgt:");
+    if (at == std::string::npos) return false;
+    const unsigned long long mask = std::strtoull(status.c_str() + at + 7, nullptr, 16);
+    return (mask >> (SIGTERM - 1)) & 1;
+}
+
 void pause_seconds(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
@@ -290,7 +299,10 @@ TEST_F(HackMode, AWindowDestroyedUnderTheRunEndsItQuietly) {
 TEST_F(HackMode, ASignalDuringStartUpStillEndsCleanly) {
     const ProcessResult run =
         run_process(PRISMFALL_SAVER_PATH, {"-window-id", hex_id()}, env(), "", 30.0, [] {
-            pause_seconds(0.05);
+            // Before main has installed its handler, SIGTERM would end any program; the signal
+            // is sent the moment the handler is there, while the window is still opening.
+            for (int tries = 0; tries < 2000 && !catches_sigterm(running_child_pid); tries++)
+                pause_seconds(0.001);
             kill(running_child_pid, SIGTERM);
         });
     EXPECT_EQ(run.status, 0) << run.err;
