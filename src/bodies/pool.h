@@ -10,12 +10,16 @@
 
 #include <cstdint>
 
-inline constexpr int MAX_BODIES = 7200;            // pool capacity, bodies
-inline constexpr int MAX_LENS_COUNT = 1000;        // lens slots of one kind
-inline constexpr int SPAWN_CANDIDATES = 80;        // positions tried before the last one is kept
-inline constexpr float CLEARANCE_GAP = 0.6f;       // free space kept between two bodies, units
-inline constexpr float RECYCLE_CAP_SPREAD = 0.9f;  // far-cap disc radius, fraction of render_dist
-inline constexpr float RECYCLE_INSET = 0.999f;     // a recycled body starts just inside the sphere
+inline constexpr int MAX_BODIES = 7200;           // pool capacity, bodies
+inline constexpr int MAX_LENS_COUNT = 1000;       // lens slots of one kind
+inline constexpr int SPAWN_CANDIDATES = 80;       // positions tried before the last one is kept
+inline constexpr float CLEARANCE_GAP = 0.6f;      // free space kept between two bodies, units
+inline constexpr float RECYCLE_CAP_SPREAD = 0.9f; // far-cap disc radius, fraction of render_dist
+inline constexpr float RECYCLE_INSET = 0.999f;    // a recycled body starts just inside the sphere
+// Spin angle period, radians (40 pi): the spin and every higher-dimensional plane turn by
+// multiples of 0.05 of the angle, so all of them repeat after it. Keeping the angle below it
+// keeps the float angle precise however long a body lives.
+inline constexpr double ANGLE_PERIOD = 125.66370614359172;
 
 // One pool slot.
 struct Body {
@@ -25,7 +29,7 @@ struct Body {
     float size;         // uniform scale of the mesh, world units
     float axis[3];      // spin axis, unit length
     float spin_bias;    // -1 .. 1; spin rate is the tumble rate times 4^(bias x variance)
-    float angle;        // spin angle about axis, radians; never wrapped
+    float angle;        // spin angle about axis, radians, within [0, ANGLE_PERIOD)
     float hue_offset;   // degrees 0 .. 360 added to the hue in multicolour mode
     float fade;         // fade-in factor 0 .. 1, multiplies the alpha
     int32_t lens_shape; // the slot's lens pair (first index), or -1 for an ordinary slot

@@ -105,12 +105,23 @@ static bool sort_lens(const Body& body, int i) {
     return true;
 }
 
-static void move_body(Body& body, int i, const FrameConstants& k, float step) {
+// The angle taken into [0, ANGLE_PERIOD), where nothing drawn changes and a float keeps about
+// 1e-5 radians of resolution; an angle left to grow would after hours turn in visible steps.
+static float wrap_angle(float angle) {
+    if (angle >= 0.0f && angle < (float)ANGLE_PERIOD) return angle;
+    double wrapped = std::fmod((double)angle, ANGLE_PERIOD);
+    if (wrapped < 0.0) wrapped += ANGLE_PERIOD;
+    const float stored = (float)wrapped;
+    // A hair below a full period rounds up to it as a float, which is outside the range.
+    return stored < (float)ANGLE_PERIOD ? stored : 0.0f;
+}
+
+void move_body(Body& body, int i, const FrameConstants& k, float step) {
     if (settings.paused) return;
     body.z -= k.velocity * step;
     const float spread =
         (float)std::pow(SPIN_SPREAD_BASE, (double)(k.tumble_variance * body.spin_bias));
-    body.angle += spread * k.tumble_rate * step;
+    body.angle = wrap_angle(body.angle + spread * k.tumble_rate * step);
     body_moved(i);
 }
 

@@ -55,6 +55,10 @@ void update_frustum_planes();
 // frustum plane.
 bool body_in_frustum(const Body& body, float d2);
 
+// One body's motion for a step of step seconds, slot i of the pool: approach, and spin with the
+// angle kept within [0, ANGLE_PERIOD) (either direction). Nothing moves while paused.
+void move_body(Body& body, int i, const FrameConstants& k, float step);
+
 // The body pass: fit the pool, refresh the clock and animated shapes, then move, recycle, sort,
 // cull and draw every live body, then the glow and lens passes.
 void update_bodies(float dt, double now);
