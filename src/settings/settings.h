@@ -4,7 +4,11 @@
 // the working directory) as key=value lines under a header comment; the rest start from their
 // defaults on every run. The file is read once at start-up in both run modes and written once at
 // exit in application mode. Every value that enters the block is clamped at once, never rejected.
+// Only a regular file is ever read or replaced: a directory, FIFO, device or socket at the path is
+// left alone, so that start-up cannot block on it and exit cannot destroy it.
 #pragma once
+
+#include <cstddef>
 
 // One global record, read and written in place by every module; a change takes effect where the
 // value is next read.
@@ -103,16 +107,25 @@ inline constexpr const char* SETTINGS_FILE_NAME = ".prismfall";
 bool settings_path(char (&out)[SETTINGS_PATH_CAPACITY]);
 
 // Reads the settings file at settings_path() into the global block and applies the limits; a
-// missing or unreadable file, or a path that does not fit, leaves the block as it is.
+// missing or unreadable file, anything but a regular file, or a path that does not fit, leaves the
+// block as it is.
 void load_settings();
 
 // Writes the saved values to settings_path(), replacing the old file only once the new one is
-// complete; nothing is written when the path does not fit. Failures are silent.
+// complete and on disk; nothing is written when the path does not fit. A save that fails leaves
+// the old file whole and prints one line on standard error:
+// "Prismfall: could not save settings to PATH: REASON".
 void save_settings();
 
 // The same two operations on an explicit path (the settings_path() of the above, or a test's).
 void load_settings_from(const char* path);
-bool save_settings_to(const char* path); // true when the new file replaced the old one
+// True when the new file replaced the old one. On failure, reason (when given) receives a short
+// text for the message, such as "No space left on device" or "not a regular file".
+bool save_settings_to(const char* path, const char** reason = nullptr);
+
+// Loads size bytes as if they were the settings file's content: the same line loop and limits as
+// load_settings_from, run over the bytes in memory (which may hold NULs and need no terminator).
+void load_settings_text(Settings& block, const char* bytes, size_t size);
 
 // Handles one line (or one piece of a long line) of the settings file: comments, lines without
 // '=' and unknown keys are skipped; values that read as infinite or not-a-number are ignored.

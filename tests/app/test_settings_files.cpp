@@ -1,0 +1,116 @@
+// Both programs end to end with a settings path that is not a settings file: a folder, a FIFO, a
+// device behind a link and a dangling link. Neither program may block on it at start-up (each
+// must reach its window), crash or destroy it; the application, which saves at exit, says in one
+// line why it could not and still ends normally. A dangling link is no file: the application
+// saves a new one in its place.
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const WAIT_FOR_WINDOW =
+    "xdotool search --sync --onlyvisible --name '^Prismfall$' >/dev/null 2>&1";
+
+const std::string DEFAULT_FILE_TEXT =
+    "# Prismfall settings (auto-saved on exit)\n"
+    "speed=35\ntumble=40\ntumble_var=50\nrender_dist=140\ndensity=50\n"
+    "size_min=1.4\nsize_max=4.6\nhue=200\nhue_cycle=0\nmulticolor=0\ncycle_shapes=0\n"
+    "glow=45\nflicker=18\nmag_count=0\nglass_count=0\nmirror_count=0\nfullscreen=0\n";
+
+mode_t type_of(const std::string& path) {
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0) return 0;
+    return status.st_mode & S_IFMT;
+}
+
+// What stands at the settings path, and what the application's save makes of it.
+struct OddPath {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* save_reason; // the end of the application's message; null: it saves
+};
+
+const OddPath ODD_PATHS[] = {
+    {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); },
+     "Is a directory"},
+    {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     "not a regular file"},
+    {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+     "not a regular file"},
+    {"dangling link", [](const std::string& p) { fs::create_symlink(p + "-gone", p); }, nullptr},
+};
+
+class SettingsFiles : public ::testing::Test {
+  protected:
+    PrivateDisplay display;
+    void SetUp() override {
+        if (run_shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
+        ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+    }
+
+    // Runs the program with HOME at home; once its window is visible (which window_seen
+    // records) sends the input that ends it.
+    ProcessResult run(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& home, const std::string& input, bool& window_seen) {
+        const std::string prefix = "DISPLAY=" + display.name + " ";
+        window_seen = false;
+        return run_process(
+            program, args, {"HOME=" + home, "DISPLAY=" + display.name}, "", 30.0, [&] {
+                window_seen = run_shell(prefix + "timeout 20 " + WAIT_FOR_WINDOW) == 0;
+                run_shell("sleep 0.3; " + prefix + "xdotool " + input + " >/dev/null 2>&1");
+            });
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFiles, ApplicationRunsAndLeavesWhatIsNotASettingsFile) {
+    for (const OddPath& c : ODD_PATHS) {
+        SCOPED_TRACE(c.name);
+        TempDir home;
+        const std::string path = home.file(".prismfall");
+        c.make(path);
+        const mode_t type_before = type_of(path);
+        bool window_seen = false;
+        const ProcessResult result = run(PRISMFALL_APP_PATH, {}, home.path,
+                                         "mousemove 200 200 sleep 0.2 key Escape", window_seen);
+        EXPECT_TRUE(window_seen) << "start-up blocked";
+        EXPECT_EQ(result.status, 0) << result.err;
+        if (c.save_reason) {
+            const std::string line =
+                "Prismfall: could not save settings to " + path + ": " + c.save_reason + "\n";
+            EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+            EXPECT_EQ(type_of(path), type_before);
+        } else {
+            EXPECT_EQ(result.err.find("could not save"), std::string::npos) << result.err;
+            EXPECT_EQ(type_of(path), (mode_t)S_IFREG);
+            EXPECT_EQ(read_file(path), DEFAULT_FILE_TEXT);
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    }
+}
+
+TEST_F(SettingsFiles, ScreensaverRunsAndLeavesWhatIsNotASettingsFile) {
+    for (const OddPath& c : ODD_PATHS) {
+        SCOPED_TRACE(c.name);
+        TempDir home;
+        const std::string path = home.file(".prismfall");
+        c.make(path);
+        const mode_t type_before = type_of(path);
+        bool window_seen = false;
+        const ProcessResult result =
+            run(PRISMFALL_SAVER_PATH, {"/s"}, home.path, "key a", window_seen);
+        EXPECT_TRUE(window_seen) << "start-up blocked";
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(type_of(path), type_before);
+    }
+}
