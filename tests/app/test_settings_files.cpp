@@ -2,7 +2,8 @@
 // device behind a link and a dangling link. Neither program may block on it at start-up (each
 // must reach its window), crash or destroy it; the application, which saves at exit, says in one
 // line why it could not and still ends normally. A dangling link is no file: the application
-// saves a new one in its place.
+// saves a new one in its place. A full disk and a read-only file system, on a small tmpfs of the
+// test's own, keep the old file whole.
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -112,5 +113,56 @@ TEST_F(SettingsFiles, ScreensaverRunsAndLeavesWhatIsNotASettingsFile) {
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(type_of(path), type_before);
+    }
+}
+
+namespace {
+
+// A small file system of the test's own, mounted at a temporary folder and unmounted with the
+// scope; mounted is false where the test may not mount (not root, or no mount rights).
+struct SmallFileSystem {
+    TempDir folder;
+    bool mounted = false;
+    SmallFileSystem() {
+        mounted = run_shell("mount -t tmpfs -o size=64k,mode=0755 prismfall-test " + folder.path +
+                            " 2>/dev/null") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted) run_shell("umount " + folder.path + " 2>/dev/null");
+    }
+};
+
+} // namespace
+
+// A full disk and a read-only file system, made real with a small tmpfs: the old file stays
+// whole, the application says why and still ends normally.
+TEST_F(SettingsFiles, ApplicationKeepsTheOldFileWhenTheDiskRefusesTheSave) {
+    struct DiskCase {
+        const char* name;
+        const char* fault; // shell command that brings the fault about, in the mounted folder
+        const char* reason;
+    };
+    const DiskCase cases[] = {
+        {"full", "dd if=/dev/zero of=fill bs=4k 2>/dev/null; sync", "No space left on device"},
+        {"read-only", "mount -o remount,ro .", "Read-only file system"},
+    };
+    const std::string old_text = "speed=-40\nhue=12\n";
+    for (const DiskCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallFileSystem disk;
+        if (!disk.mounted) GTEST_SKIP() << "cannot mount a tmpfs here";
+        const std::string path = disk.folder.file(".prismfall");
+        write_file(path, old_text);
+        ASSERT_EQ(run_shell("cd " + disk.folder.path + " && " + c.fault), 0);
+        bool window_seen = false;
+        const ProcessResult result = run(PRISMFALL_APP_PATH, {}, disk.folder.path,
+                                         "mousemove 200 200 sleep 0.2 key Escape", window_seen);
+        EXPECT_TRUE(window_seen);
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::string line =
+            "Prismfall: could not save settings to " + path + ": " + c.reason + "\n";
+        EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
+        EXPECT_EQ(read_file(path), old_text);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
     }
 }
