@@ -31,3 +31,25 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }
+
+# Starts an Xvfb of the caller's own (1280 x 1024 unless SCREEN is given, such as 1920x1080x24)
+# on a display number it picks itself, exports DISPLAY, sets XVFB_PID and waits until it accepts
+# connections. It must not reset when its last client leaves: a reset refuses the next client's
+# connection for a moment. The caller stops it (kill "$XVFB_PID").
+start_own_xvfb() {
+    local screen="${1:-1280x1024x24}" number_file tries
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for tries in $(seq 1 200); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
+            rm -f "$number_file"
+            return 0
+        fi
+        sleep 0.05
+    done
+    rm -f "$number_file"
+    echo "Xvfb did not start" >&2
+    return 1
+}
