@@ -200,7 +200,8 @@ static void report_heartbeat() {
 static void check_frame_gl_errors() {
     for (int i = 0; i < GL_ERRORS_PER_FRAME_LIMIT && glGetError() != GL_NO_ERROR; i++)
         gl_error_count += 1;
-    if (now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD) return;
+    // A clock behind the last line belongs to a later run in the same process.
+    if (now >= last_heartbeat && now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD) return;
     last_heartbeat = now;
     report_heartbeat();
 }
