@@ -1,8 +1,8 @@
 // The system's OpenGL headers, in the one order every platform accepts. Windows' GL headers use
 // the calling-convention and export macros of <windows.h> and need it first. MSVC ships GL 1.1
 // alone, without <GL/glext.h>: where that header is missing, the later names the program and
-// its tests use (buffer and framebuffer objects, multisampling, the blend-state queries) are
-// declared here, with the values the GL registry gives them.
+// its tests use (buffer and framebuffer objects, blits and multisampling, the blend-state queries)
+// are declared here, with the values the GL registry gives them.
 #pragma once
 
 #include "base/win32.h" // before the GL headers, which use its macros on Windows
@@ -69,6 +69,8 @@ typedef void(APIENTRYP PFNGLFRAMEBUFFERRENDERBUFFERPROC)(GLenum target, GLenum a
 typedef void(APIENTRYP PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC)(GLenum target, GLsizei samples,
                                                                 GLenum internalformat,
                                                                 GLsizei width, GLsizei height);
+#define GL_SCALED_RESOLVE_NICEST_EXT 0x90BB
+
 typedef void(APIENTRYP PFNGLBLITFRAMEBUFFERPROC)(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1,
                                                  GLint dstX0, GLint dstY0, GLint dstX1, GLint dstY1,
                                                  GLbitfield mask, GLenum filter);

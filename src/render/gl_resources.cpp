@@ -25,9 +25,25 @@ uint8_t buffer_kind[MAX_SHAPES];
 GLuint stream_buffer;
 GLuint capture_texture;
 int capture_width, capture_height;
+GLuint capture_framebuffer;
+int frame_samples;
+int scaled_resolve_available;
+BlitState capture_blit;
+BlitState halving_blit;
 BloomChain bloom_chain;
 
 namespace {
+
+// True when the space-separated list names the extension as a whole word.
+bool has_extension(const char* list, const char* name) {
+    const size_t length = strlen(name);
+    for (const char* at = strstr(list, name); at; at = strstr(at + 1, name)) {
+        const bool starts = at == list || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) return true;
+    }
+    return false;
+}
 
 // glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
 void* glfw_lookup(const char* name) {
@@ -99,6 +115,16 @@ void define_texture(int width, int height, GLint format = GL_RGB) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// The window's samples per pixel, and whether the driver can resolve and scale in one blit.
+void read_frame_format() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    frame_samples = samples > 0 ? samples : 0;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    scaled_resolve_available =
+        extensions && has_extension(extensions, "GL_EXT_framebuffer_multisample_blit_scaled");
+}
+
 // The smallest power of two not below side.
 int power_of_two_above(int side) {
     int result = 1;
@@ -123,6 +149,10 @@ void reset_gl_resources() {
     stream_buffer = 0;
     capture_texture = 0;
     capture_width = capture_height = 0;
+    capture_framebuffer = 0;
+    frame_samples = 0;
+    scaled_resolve_available = 0;
+    capture_blit = halving_blit = BLIT_UNTRIED;
     bloom_chain = {};
 }
 
@@ -139,6 +169,8 @@ void init_gl_resources_using(GlProcLookup lookup) {
     gl.check_framebuffer_status =
         look_up<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(lookup, "glCheckFramebufferStatus");
     gl.active_texture = look_up<PFNGLACTIVETEXTUREPROC>(lookup, "glActiveTexture");
+    gl.blit_framebuffer = look_up<PFNGLBLITFRAMEBUFFERPROC>(lookup, "glBlitFramebuffer");
+    read_frame_format();
     // The completeness test is optional: without it the chain is trusted as built.
     if (gl.gen_framebuffers && gl.bind_framebuffer && gl.framebuffer_texture_2d &&
         gl.delete_framebuffers)
@@ -162,6 +194,35 @@ void init_gl_resources_using(GlProcLookup lookup) {
     buffers_available = 1;
 }
 
+namespace {
+
+// Errors still pending from earlier calls would be taken for the blit's own.
+constexpr int MAX_PENDING_ERRORS = 16; // a lost context may report an error on every query
+
+void clear_gl_errors() {
+    for (int i = 0; i < MAX_PENDING_ERRORS && glGetError() != GL_NO_ERROR; ++i) {}
+}
+
+// The capture texture as a blit target, made on the first copy; false when this driver cannot
+// draw to it (the copy then goes through glCopyTexSubImage2D).
+bool capture_target_ready() {
+    if (!gl.blit_framebuffer || !gl.gen_framebuffers || !gl.bind_framebuffer ||
+        !gl.framebuffer_texture_2d || capture_blit == BLIT_REFUSED)
+        return false;
+    if (capture_framebuffer != 0) return true;
+    gl.gen_framebuffers(1, &capture_framebuffer);
+    gl.bind_framebuffer(GL_FRAMEBUFFER, capture_framebuffer);
+    gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, capture_texture,
+                              0);
+    const bool complete = !gl.check_framebuffer_status ||
+                          gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) capture_blit = BLIT_REFUSED;
+    return complete;
+}
+
+} // namespace
+
 void capture_frame(int width, int height) {
     capture_frame_rectangle(width, height, 0, 0, width, height);
 }
@@ -179,8 +240,27 @@ void capture_frame_rectangle(int width, int height, int x, int y, int rect_width
     }
     glBindTexture(GL_TEXTURE_2D, capture_texture);
     if (rect_width <= 0 || rect_height <= 0) return;
+    const int rect[4] = {x, y, x + rect_width, y + rect_height};
+    if (!capture_target_ready() ||
+        !blit_from_frame(capture_framebuffer, rect, rect, GL_NEAREST, capture_blit)) {
+        glReadBuffer(GL_BACK);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, rect_width, rect_height);
+    }
+    glBindTexture(GL_TEXTURE_2D, capture_texture);
+}
+
+bool blit_from_frame(GLuint target, const int from[4], const int to[4], GLenum filter,
+                     BlitState& state) {
+    if (!gl.blit_framebuffer || state == BLIT_REFUSED) return false;
+    if (state == BLIT_UNTRIED) clear_gl_errors();
+    gl.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, target);
     glReadBuffer(GL_BACK);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, rect_width, rect_height);
+    gl.blit_framebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3],
+                        GL_COLOR_BUFFER_BIT, filter);
+    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    if (state == BLIT_UNTRIED) state = glGetError() == GL_NO_ERROR ? BLIT_WORKS : BLIT_REFUSED;
+    return state == BLIT_WORKS;
 }
 
 void begin_screen_pass(double width, double height) {

@@ -33,6 +33,9 @@ struct GlEntryPoints {
     PFNGLCHECKFRAMEBUFFERSTATUSPROC check_framebuffer_status; // optional
     // Optional, for the bloom's dither; the name comes with GL 1.3, as do the combine modes.
     PFNGLACTIVETEXTUREPROC active_texture;
+    // Optional: with it the frame copies and the first bloom level come from the back buffer by
+    // the driver's blit, which also resolves a multisampled frame in the same step.
+    PFNGLBLITFRAMEBUFFERPROC blit_framebuffer;
     PFNGLGENBUFFERSPROC gen_buffers;
     PFNGLBINDBUFFERPROC bind_buffer;
     PFNGLBUFFERDATAPROC buffer_data;
@@ -84,6 +87,15 @@ extern uint8_t buffer_kind[MAX_SHAPES];
 extern GLuint stream_buffer; // refilled for every kind 2 body
 extern GLuint capture_texture;
 extern int capture_width, capture_height; // power-of-two sides, 0 until first capture
+extern GLuint capture_framebuffer;   // capture_texture as a blit target, 0 until the first blit
+extern int frame_samples;            // samples per pixel of the window's framebuffer, 0 for one
+extern int scaled_resolve_available; // 1 when one blit can both resolve and scale the frame
+
+// Whether the driver takes a kind of blit from the back buffer: tried once, on first use, and
+// never again once refused (a driver may refuse a resolve between unlike formats).
+enum BlitState : uint8_t { BLIT_UNTRIED, BLIT_WORKS, BLIT_REFUSED };
+extern BlitState capture_blit; // the frame, pixel for pixel, into the capture texture
+extern BlitState halving_blit; // the frame, halved, into bloom level 0
 extern BloomChain bloom_chain;
 
 // Forgets every resource (as after losing the context), so a new context can be set up.
@@ -99,6 +111,13 @@ void capture_frame(int width, int height);
 // The same for the rectangle of rect_width x rect_height pixels at (x, y) of the frame only, which
 // lands where it would in a full copy; the texture fits the frame, even for an empty rectangle.
 void capture_frame_rectangle(int width, int height, int x, int y, int rect_width, int rect_height);
+
+// Blits the rectangle from of the back buffer (x0, y0, x1, y1, pixels) into the rectangle to of
+// the framebuffer target with the filter, and binds framebuffer 0 again. The first blit of a
+// kind is checked: false when the driver refuses it, which state then records for good, so the
+// caller falls back to a copy.
+bool blit_from_frame(GLuint target, const int from[4], const int to[4], GLenum filter,
+                     BlitState& state);
 
 // Pushes both matrices and sets a flat view of width x height units (y up, origin at the lower
 // left) under an identity model-view, for the passes drawn over the finished frame.

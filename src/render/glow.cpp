@@ -1,11 +1,13 @@
 // Bloom and legacy glow.
 //
-// Bloom works in the unit square under an orthographic projection, one textured quad per step:
-// level 0 is drawn from the capture (whose power-of-two texture holds the frame in its lower left
-// W x H texels), each further level from the one above it, bilinear filtering doing the
-// averaging. The blur then runs upward, additively: level k gains 0.78 x a blurred copy of level
-// k + 1, so level 0 ends up holding every level. The chain's channels are unsigned normalised
-// (16 bits where the driver draws to them, else 8), so every step saturates at 1.
+// Bloom works in the unit square under an orthographic projection, one textured quad per step.
+// Level 0 is the frame halved: blitted from the back buffer where the driver can resolve and
+// halve in one step, else drawn from the capture (whose power-of-two texture holds the frame in
+// its lower left W x H texels). Each further level is drawn from the one above it, bilinear
+// filtering doing the averaging. The blur then runs upward, additively: level k gains 0.78 x a
+// blurred copy of level k + 1, so level 0 ends up holding every level. The chain's channels are
+// unsigned normalised (16 bits where the driver draws to them, else 8), so every step saturates
+// at 1.
 //
 // Sampling a level with the nine taps from the level above is the same as blurring the level on
 // its own grid and sampling that linearly once (the taps are whole texels apart, so the filter
@@ -23,9 +25,21 @@
 
 namespace {
 
-// Halves the image down the chain: level 0 from the frame copy, each level from the one above.
-void downsample_chain(int width, int height) {
-    for (int i = 0; i < BLOOM_LEVELS; ++i) {
+// Level 0 straight from the back buffer in one blit, resolved and halved with linear filtering
+// as the quad over the copy would halve it, without the copy of the whole frame. False where
+// the driver cannot: a multisampled frame needs the scaled resolve.
+bool blit_level_zero(int width, int height) {
+    if (frame_samples > 0 && !scaled_resolve_available) return false;
+    const GLenum filter = frame_samples > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
+    const int frame[4] = {0, 0, width, height};
+    const int level[4] = {0, 0, bloom_chain.widths[0], bloom_chain.heights[0]};
+    return blit_from_frame(bloom_chain.framebuffers[0], frame, level, filter, halving_blit);
+}
+
+// Halves the image down the chain from level first on: level 0 from the frame copy, each level
+// from the one above.
+void downsample_chain(int width, int height, int first) {
+    for (int i = first; i < BLOOM_LEVELS; ++i) {
         gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.framebuffers[i]);
         glViewport(0, 0, bloom_chain.widths[i], bloom_chain.heights[i]);
         if (i == 0) {
@@ -146,14 +160,15 @@ void composite(float gain, int width, int height) {
 
 void draw_bloom_pass(int width, int height, float glow) {
     if (!build_bloom_chain(width, height)) return;
-    capture_frame(width, height);
+    const bool level_zero_done = blit_level_zero(width, height);
+    if (!level_zero_done) capture_frame(width, height);
 
     begin_screen_pass(1.0, 1.0); // the unit square
 
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor3f(1.0f, 1.0f, 1.0f);
-    downsample_chain(width, height);
+    downsample_chain(width, height, level_zero_done ? 1 : 0);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);

@@ -3,9 +3,11 @@
 // Bloom: a screen-space pass over the finished body image. The frame is copied, halved six times
 // down the chain, blurred back up with a 3 x 3 binomial kernel scaled by 0.78 per level, and
 // level 0 is added over the frame at 1.5 x glow. Fixed cost, whatever the number of bodies: one
-// copy, 6 downsample quads, per blurred level either 4 quads at its own size and one at the size
-// of the level above (large levels) or 9 quads at the size of the level above (small ones), one
-// composite quad (two above a gain of 1); 14 framebuffer switches at 1100 x 760.
+// blit of the frame into level 0 and 5 downsample quads (or, where the driver cannot halve a
+// multisampled frame in a blit, a copy and 6 quads), per blurred level either 4 quads at its own
+// size and one at the size of the level above (large levels) or 9 quads at the size of the level
+// above (small ones), one composite quad (two above a gain of 1); 14 framebuffer switches at
+// 1100 x 760.
 //
 // Legacy: every body is drawn eight more times before its main pass, five times with widening
 // lines and three times as enlarged copies, so a body costs nine batches.

@@ -3,10 +3,11 @@
 // A lens is placed from the camera matrices as they stand when its kind's pass begins: skipped
 // when its eye depth is above -0.4 (behind or too near the camera), when it does not project or
 // lies outside the depth range, or when its screen radius k x size x (H / 2) / (tan 30 x -depth)
-// is below 5 pixels; the radius is limited to 1.6 H (magnifier) or 1.7 H (balls). The discs are
-// opaque and never fade; rims, sheen and highlights are added with the body's brightness
-// c = 0.75 (1 - t) + 0.25 and alpha u (the fade, fading out over the outer 15 % of the render
-// distance), t being the distance from the origin over the render distance.
+// is below 5 pixels; the radius is limited to 1.6 H (magnifier) or 1.7 H (balls). A lens wholly
+// outside the frame would show nothing and is left out as well. The discs are opaque and never
+// fade; rims, sheen and highlights are added with the body's brightness c = 0.75 (1 - t) + 0.25
+// and alpha u (the fade, fading out over the outer 15 % of the render distance), t being the
+// distance from the origin over the render distance.
 //
 // Magnifier: fan of 40 segments, rim loop of 72. Glass and mirror ball: 9 ring strips of 40
 // segments each (82 vertices), highlight fan (12 or 16 segments), rim loop of 80; the mirror
@@ -30,6 +31,10 @@ namespace {
 constexpr double TAN_HALF_FOV = 0.5773502692; // tan 30 degrees, half the vertical field of view
 constexpr double NEAREST_EYE_DEPTH = -0.4;    // eye depth above which a lens is skipped, units
 constexpr double MIN_RADIUS = 5.0;            // smallest screen radius drawn, pixels
+// How far beyond the radius a lens can light a pixel: half the widest rim line (2.5 px) and the
+// smoothing of its edges, with room to spare, pixels. A lens wholly farther outside the frame
+// than this shows nothing, and is neither drawn nor copied for.
+constexpr double RIM_REACH = 3.0;
 
 constexpr int DISC_SEGMENTS = 40; // segments of every lens disc, ring strip and sheen fan
 constexpr int BALL_RINGS = 9;     // ring strips of a ball's disc, centre outward
@@ -140,9 +145,16 @@ void lens_light(const Body& body, LensSpot& lens) {
     lens.hue = settings.multicolor ? settings.hue + body.hue_offset : settings.hue;
 }
 
-// Where the body's lens lands on the screen; false when it is not drawn.
-bool place_lens(const Body& body, const LensKind& kind, const CameraState& camera, int height,
-                LensSpot& lens) {
+// True when some of the lens, rim included, lies inside the width x height frame.
+bool reaches_frame(const LensSpot& lens, int width, int height) {
+    const double reach = lens.radius + RIM_REACH;
+    return lens.x + reach > 0.0 && lens.x - reach < width && lens.y + reach > 0.0 &&
+           lens.y - reach < height;
+}
+
+// Where the body's lens lands on the width x height frame; false when it is not drawn.
+bool place_lens(const Body& body, const LensKind& kind, const CameraState& camera, int width,
+                int height, LensSpot& lens) {
     const double px = body.x, py = body.y, pz = -(double)body.z;
     const GLdouble* m = camera.modelview;
     const double eye_depth = m[2] * px + m[6] * py + m[10] * pz + m[14];
@@ -156,16 +168,18 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
     const double radius = scale * (0.5 * height) / (-TAN_HALF_FOV * eye_depth);
     if (radius < MIN_RADIUS) return false;
     lens.radius = std::min(radius, kind.radius_limit * height);
+    if (!reaches_frame(lens, width, height)) return false;
     lens_light(body, lens);
     return true;
 }
 
-// Places the first count bodies of the kind's list, appending the drawn ones to placed.
-void place_kind(const LensKind& kind, int count, const CameraState& camera, int height,
+// Places the first count bodies of the kind's list, appending those drawn to placed.
+void place_kind(const LensKind& kind, int count, const CameraState& camera, int width, int height,
                 int& total) {
     const int listed = std::min(count, MAX_BODIES); // the list holds no more
     for (int i = 0; i < listed && total < MAX_BODIES; ++i)
-        if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, height, placed.spots[total]))
+        if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, width, height,
+                       placed.spots[total]))
             ++total;
 }
 
@@ -368,7 +382,7 @@ void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int wid
     int total = 0;
     for (int k = 0; k < LENS_KIND_COUNT; ++k) {
         placed.first[k] = total;
-        place_kind(LENS_KINDS[k], counts[k], camera, height, total);
+        place_kind(LENS_KINDS[k], counts[k], camera, width, height, total);
     }
     placed.first[LENS_KIND_COUNT] = total;
     if (total == 0) return;
