@@ -89,25 +89,46 @@ void draw_magnifier(const LensSpot& lens);
 void draw_glass_ball(const LensSpot& lens);
 void draw_mirror_ball(const LensSpot& lens);
 
+// A rectangle of window pixels, x0 .. x1 by y0 .. y1; empty when x1 <= x0 or y1 <= y0.
+struct PixelRect {
+    double x0, y0, x1, y1;
+};
+
+PixelRect magnifier_samples(const LensSpot& lens, const PixelRect& cells);
+PixelRect glass_ball_samples(const LensSpot& lens, const PixelRect& cells);
+PixelRect mirror_ball_samples(const LensSpot& lens, const PixelRect& cells);
+
 // What sets one kind of lens apart in the common pass.
 struct LensKind {
     const LensList* list;
     float size_factor;   // k: screen radius over size x (H / 2) / (tan 30 x -depth)
     double radius_limit; // largest screen radius, frame heights
-    double reach;        // farthest point of the frame the disc shows, radii from its centre
+    // The frame pixels the disc's triangles with corners in cells sample.
+    PixelRect (*samples)(const LensSpot& lens, const PixelRect& cells);
     void (*draw)(const LensSpot& lens);
 };
 
 constexpr int LENS_KIND_COUNT = 3;
 // In drawing order.
 constexpr LensKind LENS_KINDS[LENS_KIND_COUNT] = {
-    {&magnifier_list, 0.82f, 1.6, 1.0 / MAGNIFICATION, draw_magnifier},             // magnifier
-    {&glass_ball_list, 0.9f, 1.7, -GLASS_REACH, draw_glass_ball},                   // glass ball
-    {&mirror_ball_list, 0.9f, 1.7, MIRROR_SPREAD + MIRROR_INNER, draw_mirror_ball}, // mirror ball
+    {&magnifier_list, 0.82f, 1.6, magnifier_samples, draw_magnifier},      // magnifier
+    {&glass_ball_list, 0.9f, 1.7, glass_ball_samples, draw_glass_ball},    // glass ball
+    {&mirror_ball_list, 0.9f, 1.7, mirror_ball_samples, draw_mirror_ball}, // mirror ball
 };
 
-// Texels beyond a disc's farthest sample that linear filtering may still read, pixels.
-constexpr int FILTER_MARGIN = 2;
+// Pixels beyond a disc's texture points that drawing it may still read: the neighbour texel of
+// linear filtering, and the point a partly covered edge pixel of a multisampled frame takes
+// from beyond its triangle (at most 0.71 px away, on maps of up to 3.2 px per px).
+constexpr double SAMPLE_MARGIN = 4.0;
+// The widest cell of a ball's ring strips, radii: a ring is R / 9 wide and a segment's chord at
+// most 2 R sin (pi / 40); every triangle that reaches a pixel has its corners this near it.
+constexpr double CELL_REACH = 0.2;
+
+// The copy of the frame is split into several rectangles where that saves pixels: two are
+// merged when their joint bounds add fewer than COPY_SLACK pixels, a fixed copy's cost.
+constexpr double COPY_SLACK = 16384.0;
+constexpr int MAX_COPIES = 8;           // copies of one frame at most
+constexpr int MAX_SEPARATE_LENSES = 32; // with more drawn lenses, one copy holds them all
 
 // The lenses of one frame that are drawn, kind by kind in drawing order: those of kind i are
 // spots[first[i]] .. spots[first[i + 1] - 1].
@@ -183,21 +204,104 @@ void place_kind(const LensKind& kind, int count, const CameraState& camera, int 
             ++total;
 }
 
-// The pixels of a width x height frame that the placed discs sample, as x0, y0, x1, y1 (x1 and y1
-// beyond the last); empty when x1 <= x0 or y1 <= y0.
-void sampled_rectangle(int width, int height, int rect[4]) {
-    double x0 = width, y0 = height, x1 = 0.0, y1 = 0.0;
+double area(const PixelRect& r) {
+    return std::max(0.0, r.x1 - r.x0) * std::max(0.0, r.y1 - r.y0);
+}
+
+PixelRect joined(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+PixelRect clipped(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The bounds of the centre and of the corners of cells taken to centre + scale (corner - centre).
+PixelRect scaled_about_centre(const LensSpot& lens, const PixelRect& cells, double scale) {
+    const double ax = lens.x + scale * (cells.x0 - lens.x),
+                 bx = lens.x + scale * (cells.x1 - lens.x);
+    const double ay = lens.y + scale * (cells.y0 - lens.y),
+                 by = lens.y + scale * (cells.y1 - lens.y);
+    return {std::min({lens.x, ax, bx}), std::min({lens.y, ay, by}), std::max({lens.x, ax, bx}),
+            std::max({lens.y, ay, by})};
+}
+
+// The magnifier's texture point is centre + (point - centre) / 2.3 all over its fan.
+PixelRect magnifier_samples(const LensSpot& lens, const PixelRect& cells) {
+    return scaled_about_centre(lens, cells, 1.0 / MAGNIFICATION);
+}
+
+// The glass ball's corner at radius fraction f samples centre - 1.55 f^0.7 (corner - centre),
+// so within the bounds of the centre and the cells turned and scaled by 1.55 about it.
+PixelRect glass_ball_samples(const LensSpot& lens, const PixelRect& cells) {
+    return scaled_about_centre(lens, cells, GLASS_REACH);
+}
+
+// The mirror ball's corner at radius fraction f > 0 samples centre + h(f) (corner - centre),
+// h(f) = 2 f^0.6 + 0.25 / f, which is convex: over the cells it is largest at their nearest
+// fraction or at the edge. All its samples lie within 2.25 R of the centre, which also bounds
+// cells that hold the centre (whose corners there sample all round it).
+PixelRect mirror_ball_samples(const LensSpot& lens, const PixelRect& cells) {
+    const double r = MIRROR_SPREAD + MIRROR_INNER;
+    const PixelRect ring = {lens.x - r * lens.radius, lens.y - r * lens.radius,
+                            lens.x + r * lens.radius, lens.y + r * lens.radius};
+    const double dx = std::max({cells.x0 - lens.x, 0.0, lens.x - cells.x1});
+    const double dy = std::max({cells.y0 - lens.y, 0.0, lens.y - cells.y1});
+    const double nearest = std::sqrt(dx * dx + dy * dy) / lens.radius;
+    if (nearest <= 0.0) return ring;
+    const double h = MIRROR_SPREAD * std::pow(nearest, MIRROR_BEND - 1.0) + MIRROR_INNER / nearest;
+    return clipped(ring, scaled_about_centre(lens, cells, std::max(h, r)));
+}
+
+// The frame pixels one placed lens of the kind reads from the copy; empty when none.
+PixelRect lens_samples(const LensSpot& lens, int kind, const PixelRect& frame) {
+    const double grow = CELL_REACH * lens.radius;
+    const PixelRect disc = {lens.x - lens.radius, lens.y - lens.radius, lens.x + lens.radius,
+                            lens.y + lens.radius};
+    const PixelRect near_frame = {frame.x0 - grow, frame.y0 - grow, frame.x1 + grow,
+                                  frame.y1 + grow};
+    const PixelRect cells = clipped(disc, near_frame);
+    PixelRect sampled = LENS_KINDS[kind].samples(lens, cells);
+    sampled = {sampled.x0 - SAMPLE_MARGIN, sampled.y0 - SAMPLE_MARGIN, sampled.x1 + SAMPLE_MARGIN,
+               sampled.y1 + SAMPLE_MARGIN};
+    return clipped(sampled, frame);
+}
+
+// Merges the two rectangles whose joint bounds add the fewest pixels; false when even that adds
+// COPY_SLACK or more and there are no more than limit.
+bool merge_cheapest(PixelRect* rects, int& count, int limit) {
+    int best_a = -1, best_b = -1;
+    double best = 0.0;
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b) {
+            const double added = area(joined(rects[a], rects[b])) - area(rects[a]) - area(rects[b]);
+            if (best_a < 0 || added < best) best = added, best_a = a, best_b = b;
+        }
+    if (best_a < 0 || (best >= COPY_SLACK && count <= limit)) return false;
+    rects[best_a] = joined(rects[best_a], rects[best_b]);
+    rects[best_b] = rects[--count];
+    return true;
+}
+
+// The rectangles of the width x height frame that the placed discs sample, at most MAX_COPIES;
+// returns their number.
+int copy_rectangles(int width, int height, PixelRect rects[MAX_COPIES]) {
+    static PixelRect parts[MAX_SEPARATE_LENSES];
+    const PixelRect frame = {0.0, 0.0, (double)width, (double)height};
+    const bool separate = placed.first[LENS_KIND_COUNT] <= MAX_SEPARATE_LENSES;
+    int count = 0;
     for (int k = 0; k < LENS_KIND_COUNT; ++k)
         for (int i = placed.first[k]; i < placed.first[k + 1]; ++i) {
-            const LensSpot& lens = placed.spots[i];
-            const double reach = LENS_KINDS[k].reach * lens.radius + FILTER_MARGIN;
-            x0 = std::min(x0, lens.x - reach), x1 = std::max(x1, lens.x + reach);
-            y0 = std::min(y0, lens.y - reach), y1 = std::max(y1, lens.y + reach);
+            const PixelRect sampled = lens_samples(placed.spots[i], k, frame);
+            if (area(sampled) <= 0.0) continue;
+            if (separate || count == 0)
+                parts[count++] = sampled;
+            else
+                parts[0] = joined(parts[0], sampled);
         }
-    rect[0] = (int)std::max(0.0, std::floor(x0));
-    rect[1] = (int)std::max(0.0, std::floor(y0));
-    rect[2] = (int)std::min((double)width, std::ceil(x1));
-    rect[3] = (int)std::min((double)height, std::ceil(y1));
+    while (merge_cheapest(parts, count, MAX_COPIES)) {}
+    std::copy_n(parts, count, rects);
+    return count;
 }
 
 // Draws the placed lenses of one kind under screen-space matrices, from the captured frame.
@@ -387,11 +491,17 @@ void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int wid
     placed.first[LENS_KIND_COUNT] = total;
     if (total == 0) return;
 
-    // One copy for all the lenses, so no lens shows another, of only the part they sample; it
-    // lands where the whole frame would, so every disc samples what it would from a full copy.
-    int rect[4];
-    sampled_rectangle(width, height, rect);
-    capture_frame_rectangle(width, height, rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1]);
+    // The frame is copied before any lens is drawn, so no lens shows another, and only where
+    // the lenses sample it; it lands where a whole copy would, so every disc samples what it
+    // would from one.
+    PixelRect rects[MAX_COPIES];
+    const int copies = copy_rectangles(width, height, rects);
+    capture_frame_rectangle(width, height, 0, 0, 0, 0); // the texture fits the frame
+    for (int c = 0; c < copies; ++c) {
+        const int x0 = (int)std::floor(rects[c].x0), y0 = (int)std::floor(rects[c].y0);
+        const int x1 = (int)std::ceil(rects[c].x1), y1 = (int)std::ceil(rects[c].y1);
+        capture_frame_rectangle(width, height, x0, y0, x1 - x0, y1 - y0);
+    }
     for (int k = 0; k < LENS_KIND_COUNT; ++k)
         if (placed.first[k + 1] > placed.first[k]) draw_placed_kind(k, width, height);
 }
