@@ -124,9 +124,11 @@ constexpr double SAMPLE_MARGIN = 4.0;
 // most 2 R sin (pi / 40); every triangle that reaches a pixel has its corners this near it.
 constexpr double CELL_REACH = 0.2;
 
-// The copy of the frame is split into several rectangles where that saves pixels: two are
-// merged when their joint bounds add fewer than COPY_SLACK pixels, a fixed copy's cost.
-constexpr double COPY_SLACK = 16384.0;
+// The copy of the frame is split into several rectangles where that saves work: two are merged
+// when their joint bounds add fewer pixels than one more copy costs. On the software renderer a
+// copy's own cost is about that of 130000 pixels copied (1.4 ms against 12 ms for a whole
+// 1100 x 760 frame, in CPU time).
+constexpr double COPY_SLACK = 131072.0;
 constexpr int MAX_COPIES = 8;           // copies of one frame at most
 constexpr int MAX_SEPARATE_LENSES = 32; // with more drawn lenses, one copy holds them all
 

@@ -490,6 +490,7 @@ TEST_F(RenderLens, SkippedLensesDrawNothing) {
     };
     const CameraPose back_5 = {0.0, 0.0, 0.0, -5.0}; // camera 5 units behind the origin
     const CameraPose ahead_3 = {0.0, 0.0, 0.0, 3.0}; // camera 3 units ahead of it
+    const double r12 = Lens{Kind::magnifier, 0.0, 0.0, 12.0, 2.0f}.radius(); // 90 pixels
     const SkipCase cases[] = {
         {"behind the camera", 0.5, PLAIN_POSE, {Kind::magnifier, 550, 380, -10.0, 2.0f}, false},
         {"0.35 ahead", 0.1, PLAIN_POSE, {Kind::glass, 550, 380, 0.35, 0.1f}, false},
@@ -522,6 +523,18 @@ TEST_F(RenderLens, SkippedLensesDrawNothing) {
          ahead_3,
          {Kind::magnifier, 550, 380, 0.3, 0.1f},
          false},
+        // Left of the frame, radius 90: the disc and its rim reaching 1 pixel in, and all of
+        // the lens 4 pixels out.
+        {"reaching 1 pixel in",
+         0.5,
+         PLAIN_POSE,
+         {Kind::magnifier, 1.0 - r12, 380, 12.0, 2.0f},
+         true},
+        {"wholly left of the frame",
+         0.5,
+         PLAIN_POSE,
+         {Kind::magnifier, -4.0 - r12, 380, 12.0, 2.0f},
+         false},
     };
     for (const SkipCase& c : cases) {
         set_body_view();
@@ -541,8 +554,11 @@ TEST_F(RenderLens, SkippedLensesDrawNothing) {
 TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
     // Before each pass the capture texture is filled with white, which the cell field never
     // shows. Lenses that are all skipped leave it white; drawn lenses give exactly the picture
-    // they give from a copy of the whole frame, so the part copied holds everything they sample,
-    // the glass ball's 1.55 R and the mirror ball's 2.25 R across or around the centre included.
+    // they give from a copy of the whole frame, so the part copied holds everything they sample:
+    // the glass ball's 1.55 R and the mirror ball's 2.25 R across or around the centre, also
+    // from the part of a disc inside the frame when the rest lies beyond it, and lenses far
+    // apart each from a copy of their own. Both ways of copying: by glCopyTexSubImage2D, and by
+    // a blit where the driver has one.
     struct CopyCase {
         const char* name;
         std::vector<Lens> lenses;
@@ -551,8 +567,10 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
     const Lens behind = {Kind::magnifier, 550, 380, -12.0, 2.0f};
     const Lens tiny = {Kind::glass, 300, 300, 150.0, 1.0f};      // radius 3.9 pixels
     const Lens too_far = {Kind::mirror, 700, 380, 230.0, 54.0f}; // beyond the far plane
+    // Radius 99, 103 pixels left of the frame: its ring of 2.25 R would reach into it.
+    const Lens outside = {Kind::mirror, -202, 380, 12.0, 2.0f};
     const CopyCase cases[] = {
-        {"all skipped", {behind, tiny, too_far}, false},
+        {"all skipped", {behind, tiny, too_far, outside}, false},
         {"one magnifier", {{Kind::magnifier, 420, 300, 12.0, 2.0f}}, true},
         {"a glass ball near a corner", {{Kind::glass, 90, 660, 12.0, 2.0f}}, true},
         {"a mirror ball", {{Kind::mirror, 700, 350, 16.0, 2.0f}}, true},
@@ -560,30 +578,45 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
         {"two apart",
          {{Kind::magnifier, 150, 150, 20.0, 2.0f}, {Kind::mirror, 950, 600, 18.0, 2.0f}},
          true},
+        {"three small ones in three corners",
+         {{Kind::magnifier, 100, 100, 40.0, 2.0f},
+          {Kind::glass, 1000, 90, 40.0, 2.0f},
+          {Kind::mirror, 560, 660, 40.0, 2.0f}},
+         true},
+        {"a glass ball half beyond the left edge", {{Kind::glass, 30, 400, 12.0, 2.0f}}, true},
+        {"a mirror ball centred above the top edge", {{Kind::mirror, 600, 800, 12.0, 2.0f}}, true},
+        {"a mirror ball centred beyond a corner", {{Kind::mirror, 1150, -40, 10.0, 2.0f}}, true},
+        {"a magnifier in a corner, partly out", {{Kind::magnifier, 1080, 20, 12.0, 2.0f}}, true},
     };
     const Image field = cell_field();
     constexpr uint8_t WHITE = 255;
-    for (const CopyCase& c : cases) {
-        set_body_view();
-        draw_field(field);
-        capture_frame(VIEW_WIDTH, VIEW_HEIGHT); // what a copy of the whole frame holds
-        run_lens_passes(c.lenses);
-        const Image from_whole_frame = read_back_buffer();
+    for (const bool by_blit : {false, true})
+        for (const CopyCase& c : cases) {
+            const char* way = by_blit ? " (blit)" : " (copy)";
+            reset_gl_resources();
+            if (by_blit) init_gl_resources();
+            set_body_view();
+            draw_field(field);
+            blacken_capture_texture(WHITE);         // beyond the frame, as below
+            capture_frame(VIEW_WIDTH, VIEW_HEIGHT); // what a copy of the whole frame holds
+            run_lens_passes(c.lenses);
+            const Image from_whole_frame = read_back_buffer();
 
-        set_body_view();
-        draw_field(field);
-        blacken_capture_texture(WHITE);
-        run_lens_passes(c.lenses);
-        const Image seen = read_back_buffer();
-        EXPECT_EQ(seen.rgb == from_whole_frame.rgb, true) << c.name;
-        if (c.drawn) continue;
-        std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
-        glBindTexture(GL_TEXTURE_2D, capture_texture);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-        EXPECT_EQ(std::count(texels.begin(), texels.end(), WHITE), (long)texels.size())
-            << c.name << ": nothing copied";
-    }
+            set_body_view();
+            draw_field(field);
+            blacken_capture_texture(WHITE);
+            run_lens_passes(c.lenses);
+            const Image seen = read_back_buffer();
+            EXPECT_EQ(seen.rgb == from_whole_frame.rgb, true) << c.name << way;
+            EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED) << c.name << way;
+            if (c.drawn) continue;
+            std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
+            glBindTexture(GL_TEXTURE_2D, capture_texture);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+            EXPECT_EQ(std::count(texels.begin(), texels.end(), WHITE), (long)texels.size())
+                << c.name << way << ": nothing copied";
+        }
 }
 
 TEST_F(RenderLens, VeryNearLensesAreLimitedInRadius) {
