@@ -199,10 +199,8 @@ class RenderBloomChain : public BodyPassGlTest {
 TEST_F(RenderBloomChain, MatchesTheNineTapChainOnFixedFrames) {
     // At 16 bits the chain's own rounding is far below a step of the frame. (At 8 bits every
     // blended quad rounds to a whole step, and the chain drifts a few steps from the exact
-    // result whichever way it is drawn.)
-    init_gl_resources();
-    ASSERT_TRUE(build_bloom_chain(VIEW_WIDTH, VIEW_HEIGHT));
-    ASSERT_EQ(bloom_chain.bits, 16) << "the software renderer draws to 16-bit textures";
+    // result whichever way it is drawn.) Level 0 comes from the frame either way the renderer
+    // has: blitted from the back buffer, or drawn from a copy where there is no blit.
     struct FrameCase {
         std::string name;
         Image frame;
@@ -228,13 +226,108 @@ TEST_F(RenderBloomChain, MatchesTheNineTapChainOnFixedFrames) {
     cases.push_back({"edges and thin lines at full glow", edges, 1.0f}); // a gain above 1
     cases.push_back({"a captured field", captured_field(), 0.45f});
 
-    for (const FrameCase& c : cases) {
-        const Image seen = bloom_over(c.frame, c.glow);
-        const Image expected = reference_bloom(c.frame, c.glow, bloom_chain.bits);
-        const Difference d = compare(seen, expected);
-        EXPECT_LE(d.largest, 2) << c.name << ", first at " << d.at_x << "," << d.at_y;
-        EXPECT_LT(d.mean, 0.5) << c.name;
+    struct Way {
+        const char* name;
+        std::vector<std::string> hidden; // entry points the driver lacks
+        BlitState level_zero;            // how level 0 was made
+    };
+    const Way ways[] = {
+        {"by blit", {}, BLIT_WORKS},
+        {"by copy", {"glBlitFramebuffer"}, BLIT_UNTRIED},
+    };
+    for (const Way& way : ways) {
+        reset_gl_resources();
+        hidden_entry_points = way.hidden;
+        init_gl_resources_using(hiding_lookup);
+        ASSERT_TRUE(build_bloom_chain(VIEW_WIDTH, VIEW_HEIGHT));
+        ASSERT_EQ(bloom_chain.bits, 16) << "the software renderer draws to 16-bit textures";
+        for (const FrameCase& c : cases) {
+            const Image seen = bloom_over(c.frame, c.glow);
+            const Image expected = reference_bloom(c.frame, c.glow, bloom_chain.bits);
+            const Difference d = compare(seen, expected);
+            EXPECT_LE(d.largest, 2)
+                << c.name << " " << way.name << ", first at " << d.at_x << "," << d.at_y;
+            EXPECT_LT(d.mean, 0.5) << c.name << " " << way.name;
+        }
+        EXPECT_EQ(halving_blit, way.level_zero) << way.name;
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << way.name;
     }
+}
+
+namespace {
+
+// A driver whose blit is refused: every call raises an error and copies nothing.
+int refused_blits = 0;
+
+void APIENTRY refusing_blit(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                            GLenum) {
+    ++refused_blits;
+    glEnable(0); // GL_INVALID_ENUM, as a refusal leaves an error
+}
+
+void* refusing_blit_lookup(const char* name) {
+    if (strcmp(name, "glBlitFramebuffer") == 0) return reinterpret_cast<void*>(refusing_blit);
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
+
+} // namespace
+
+TEST_F(RenderBloomChain, ADriverThatRefusesTheBlitGetsTheCopyForGood) {
+    // The first blit of each kind is checked; once refused the frame is copied, with the same
+    // picture, and the blit is never tried again.
+    refused_blits = 0;
+    init_gl_resources_using(refusing_blit_lookup);
+    Image frame = black_frame();
+    fill(frame, 300, 200, 301, 500, 255, 255, 255);
+    fill(frame, 0, 100, 3, 700, 255, 40, 0);
+    const Image expected = reference_bloom(frame, 0.45f, 16);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Image seen = bloom_over(frame, 0.45f);
+        const Difference d = compare(seen, expected);
+        EXPECT_LE(d.largest, 2) << "pass " << pass;
+        EXPECT_LT(d.mean, 0.5) << "pass " << pass;
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << "pass " << pass;
+    }
+    EXPECT_EQ(halving_blit, BLIT_REFUSED);
+    EXPECT_EQ(capture_blit, BLIT_REFUSED);
+    EXPECT_EQ(refused_blits, 2) << "one try at each kind of blit";
+}
+
+// A multisampled window, as the programs open.
+class RenderBloomMultisampled : public BodyPassGlTest {
+  protected:
+    static constexpr int SAMPLES = 4;
+
+    void SetUp() override {
+        BodyPassGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        context.reset();
+        context = std::make_unique<HiddenGlWindow>(VIEW_WIDTH, VIEW_HEIGHT, SAMPLES);
+        ASSERT_NE(context->window, nullptr);
+        set_body_view();
+    }
+};
+
+TEST_F(RenderBloomMultisampled, LevelZeroComesFromTheScaledResolve) {
+    // A multisampled frame can only be halved in a blit that also resolves it: a plain linear
+    // blit is refused (the chain would then fall back to the copy). This software renderer
+    // reports the samples but draws the window at one sample a pixel, so the picture is checked
+    // against the reference of the frame as drawn.
+    init_gl_resources();
+    ASSERT_EQ(frame_samples, SAMPLES);
+    ASSERT_EQ(scaled_resolve_available, 1) << "the software renderer resolves and scales";
+    Image frame = black_frame();
+    fill(frame, 300, 200, 301, 500, 255, 255, 255);
+    fill(frame, 0, 100, 3, 700, 255, 40, 0);
+    fill(frame, 700, 300, 760, 340, 90, 200, 255);
+    draw_frame(frame);
+    draw_bloom_pass(VIEW_WIDTH, VIEW_HEIGHT, 0.45f);
+    const Image seen = read_back_buffer();
+    const Difference d = compare(seen, reference_bloom(frame, 0.45f, bloom_chain.bits));
+    EXPECT_LE(d.largest, 2) << "first at " << d.at_x << "," << d.at_y;
+    EXPECT_LT(d.mean, 0.5);
+    EXPECT_EQ(halving_blit, BLIT_WORKS);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 namespace {
