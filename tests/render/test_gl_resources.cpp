@@ -246,14 +246,22 @@ TEST_F(RenderCapture, FrameLandsInTheLowerLeftAndTheQuadShowsItAgain) {
     glDisable(GL_SCISSOR_TEST);
     const Image original = read_back_buffer();
 
-    capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
-    std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-    for (auto [x, y] : {std::pair{110, 60}, std::pair{920, 610}, std::pair{500, 400}})
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(texels[3 * ((size_t)y * capture_width + x) + k], original.at(x, y)[k])
-                << x << "," << y;
+    // Both ways: glCopyTexSubImage2D (no entry points looked up), and a blit.
+    for (const bool by_blit : {false, true}) {
+        reset_gl_resources();
+        if (by_blit) init_gl_resources();
+        capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
+        EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED);
+        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)capture_texture);
+        std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        for (int y = 0; y < VIEW_HEIGHT; ++y)
+            ASSERT_EQ(memcmp(&texels[3 * (size_t)y * capture_width], original.at(0, y),
+                             3 * (size_t)VIEW_WIDTH),
+                      0)
+                << "row " << y << (by_blit ? " by blit" : " by copy");
+    }
 
     // The quad over the unit square with the frame's share of the texture restores the frame.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
