@@ -6,6 +6,11 @@
 // and an element buffer of 4 e bytes (two uint16 indices per edge); kind 2 only the element
 // buffer; kind 0 nothing. The capture texture has power-of-two sides not below the frame's; bloom
 // level i is the frame size halved i + 1 times (integer halving, never below 1).
+//
+// The frame reaches the capture texture and bloom level 0 by a blit from the back buffer where
+// the driver takes one, which on a software renderer costs far less than glCopyTexSubImage2D from
+// a window with samples; the first blit of each kind is checked, and a refused one falls back to
+// the copy for the rest of the run.
 #include "render/gl_resources.h"
 
 #include "render/gl_api.h"
