@@ -212,6 +212,23 @@ int level_sum(const uint8_t* p) {
     return p[0] + p[1] + p[2];
 }
 
+// Every entry point as GLFW finds it, the blit counted.
+int blits_counted = 0;
+PFNGLBLITFRAMEBUFFERPROC real_blit = nullptr;
+
+void APIENTRY counting_blit(GLint x0, GLint y0, GLint x1, GLint y1, GLint u0, GLint v0, GLint u1,
+                            GLint v1, GLbitfield mask, GLenum filter) {
+    ++blits_counted;
+    real_blit(x0, y0, x1, y1, u0, v0, u1, v1, mask, filter);
+}
+
+void* counting_blit_lookup(const char* name) {
+    void* real = reinterpret_cast<void*>(glfwGetProcAddress(name));
+    if (strcmp(name, "glBlitFramebuffer") != 0) return real;
+    real_blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(real);
+    return reinterpret_cast<void*>(counting_blit);
+}
+
 } // namespace
 
 class RenderLens : public RenderGlTest {
@@ -559,10 +576,13 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
     // from the part of a disc inside the frame when the rest lies beyond it, and lenses far
     // apart each from a copy of their own. Both ways of copying: by glCopyTexSubImage2D, and by
     // a blit where the driver has one.
+    // By blit the copies are counted: separate rectangles where joining them would copy 131072
+    // pixels more (the magnifier's box is its disc's over 2.3, the glass ball's 1.55 R and the
+    // mirror ball's 2.25 R about the centre, each 4 pixels wider on every side).
     struct CopyCase {
         const char* name;
         std::vector<Lens> lenses;
-        bool drawn;
+        int copies; // 0: nothing drawn
     };
     const Lens behind = {Kind::magnifier, 550, 380, -12.0, 2.0f};
     const Lens tiny = {Kind::glass, 300, 300, 150.0, 1.0f};      // radius 3.9 pixels
@@ -570,23 +590,23 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
     // Radius 99, 103 pixels left of the frame: its ring of 2.25 R would reach into it.
     const Lens outside = {Kind::mirror, -202, 380, 12.0, 2.0f};
     const CopyCase cases[] = {
-        {"all skipped", {behind, tiny, too_far, outside}, false},
-        {"one magnifier", {{Kind::magnifier, 420, 300, 12.0, 2.0f}}, true},
-        {"a glass ball near a corner", {{Kind::glass, 90, 660, 12.0, 2.0f}}, true},
-        {"a mirror ball", {{Kind::mirror, 700, 350, 16.0, 2.0f}}, true},
-        {"one drawn among skipped", {behind, {Kind::glass, 820, 200, 14.0, 2.0f}, tiny}, true},
+        {"all skipped", {behind, tiny, too_far, outside}, 0},
+        {"one magnifier", {{Kind::magnifier, 420, 300, 12.0, 2.0f}}, 1},
+        {"a glass ball near a corner", {{Kind::glass, 90, 660, 12.0, 2.0f}}, 1},
+        {"a mirror ball", {{Kind::mirror, 700, 350, 16.0, 2.0f}}, 1},
+        {"one drawn among skipped", {behind, {Kind::glass, 820, 200, 14.0, 2.0f}, tiny}, 1},
         {"two apart",
          {{Kind::magnifier, 150, 150, 20.0, 2.0f}, {Kind::mirror, 950, 600, 18.0, 2.0f}},
-         true},
-        {"three small ones in three corners",
+         2}, // joined they would add 520000 pixels
+        {"three small ones, two along the bottom",
          {{Kind::magnifier, 100, 100, 40.0, 2.0f},
           {Kind::glass, 1000, 90, 40.0, 2.0f},
           {Kind::mirror, 560, 660, 40.0, 2.0f}},
-         true},
-        {"a glass ball half beyond the left edge", {{Kind::glass, 30, 400, 12.0, 2.0f}}, true},
-        {"a mirror ball centred above the top edge", {{Kind::mirror, 600, 800, 12.0, 2.0f}}, true},
-        {"a mirror ball centred beyond a corner", {{Kind::mirror, 1150, -40, 10.0, 2.0f}}, true},
-        {"a magnifier in a corner, partly out", {{Kind::magnifier, 1080, 20, 12.0, 2.0f}}, true},
+         2}, // the bottom two joined add 85000 pixels, the third then 549000
+        {"a glass ball half beyond the left edge", {{Kind::glass, 30, 400, 12.0, 2.0f}}, 1},
+        {"a mirror ball centred above the top edge", {{Kind::mirror, 600, 800, 12.0, 2.0f}}, 1},
+        {"a mirror ball centred beyond a corner", {{Kind::mirror, 1150, -40, 10.0, 2.0f}}, 1},
+        {"a magnifier in a corner, partly out", {{Kind::magnifier, 1080, 20, 12.0, 2.0f}}, 1},
     };
     const Image field = cell_field();
     constexpr uint8_t WHITE = 255;
@@ -594,7 +614,7 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
         for (const CopyCase& c : cases) {
             const char* way = by_blit ? " (blit)" : " (copy)";
             reset_gl_resources();
-            if (by_blit) init_gl_resources();
+            if (by_blit) init_gl_resources_using(counting_blit_lookup);
             set_body_view();
             draw_field(field);
             blacken_capture_texture(WHITE);         // beyond the frame, as below
@@ -605,11 +625,15 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
             set_body_view();
             draw_field(field);
             blacken_capture_texture(WHITE);
+            blits_counted = 0;
             run_lens_passes(c.lenses);
             const Image seen = read_back_buffer();
+            if (by_blit) {
+                EXPECT_EQ(blits_counted, c.copies) << c.name;
+            }
             EXPECT_EQ(seen.rgb == from_whole_frame.rgb, true) << c.name << way;
             EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED) << c.name << way;
-            if (c.drawn) continue;
+            if (c.copies > 0) continue;
             std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
             glBindTexture(GL_TEXTURE_2D, capture_texture);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
