@@ -251,7 +251,6 @@ void capture_frame_rectangle(int width, int height, int x, int y, int rect_width
         glReadBuffer(GL_BACK);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, rect_width, rect_height);
     }
-    glBindTexture(GL_TEXTURE_2D, capture_texture);
 }
 
 bool blit_from_frame(GLuint target, const int from[4], const int to[4], GLenum filter,
