@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
@@ -60,15 +61,22 @@ TEST_F(FrameLoop, ClearsToTheNearBlackBlue) {
     ASSERT_EQ(start_up(), 0);
     ASSERT_TRUE(run_frame());
     // Mesa's software swap copies the back buffer to the window, so it still holds the frame.
-    // The bodies only add light, and the random field may cross any one pixel: the darkest
-    // value of each channel over the frame is the clear colour.
+    // The random field may cross any one pixel, and a mirror ball among its shapes darkens what
+    // it covers; the 50 bodies leave most of the frame bare, so the commonest colour over the
+    // frame is the clear colour.
     std::vector<unsigned char> frame(1100 * 760 * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 1100, 760, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
-    unsigned char pixel[3] = {255, 255, 255};
-    for (size_t i = 0; i < frame.size(); ++i)
-        pixel[i % 3] = std::min(pixel[i % 3], frame[i]);
+    std::map<uint32_t, int> counts;
+    for (size_t i = 0; i < frame.size(); i += 3)
+        ++counts[(uint32_t)frame[i] << 16 | (uint32_t)frame[i + 1] << 8 | frame[i + 2]];
+    const auto commonest =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const uint32_t rgb = commonest->first;
+    const unsigned char pixel[3] = {(unsigned char)(rgb >> 16), (unsigned char)(rgb >> 8),
+                                    (unsigned char)rgb};
     EXPECT_NEAR(pixel[0], 0.006 * 255, 1.0);
     EXPECT_NEAR(pixel[1], 0.01 * 255, 1.0);
     EXPECT_NEAR(pixel[2], 0.035 * 255, 1.0);
