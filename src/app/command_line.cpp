@@ -2,13 +2,10 @@
 #include "app/command_line.h"
 
 #include "base/print.h"
+#include "base/win32.h"
 
 #include <cctype>
 #include <cstring>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 LaunchAction choose_launch_action(int argc, const char* const* argv) {
     if (argc < 2 || !argv[1]) return LaunchAction::screensaver;

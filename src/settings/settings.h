@@ -8,6 +8,8 @@
 // left alone, so that start-up cannot block on it and exit cannot destroy it.
 #pragma once
 
+#include "base/file.h"
+
 #include <cstddef>
 
 // One global record, read and written in place by every module; a change takes effect where the
@@ -100,7 +102,7 @@ int effective_density(int density, float render_dist);
 // The hue taken into [0, 360): the floating remainder by 360, a full turn added when negative.
 float wrap_hue(float degrees);
 
-inline constexpr int SETTINGS_PATH_CAPACITY = 1024; // bytes of the path buffer, terminator included
+inline constexpr int SETTINGS_PATH_CAPACITY = FILE_PATH_CAPACITY; // the path buffer, bytes
 // Bytes read per line; a longer line comes in pieces, each handled as a line.
 inline constexpr int SETTINGS_LINE_CAPACITY = 256;
 inline constexpr const char* SETTINGS_FILE_NAME = ".prismfall";

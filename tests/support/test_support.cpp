@@ -3,6 +3,8 @@
 // for Windows (Win32 under Wine or on a real desktop).
 #include "support/test_support.h"
 
+#include "base/file.h"
+
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -21,7 +23,6 @@
 
 #include <algorithm>
 #else
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -352,12 +353,12 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     const std::string err_path = capture.file("err");
     const pid_t child = fork();
     if (child == 0) {
-        const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int null_fd = open("/dev/null", O_RDONLY);
-        dup2(null_fd, 0);
-        dup2(out_fd, 1);
-        dup2(err_fd, 2);
+        const int out_fd = create_private_output(out_path.c_str());
+        const int err_fd = create_private_output(err_path.c_str());
+        const int null_fd = open_null_device(false);
+        redirect_descriptor(null_fd, 0);
+        redirect_descriptor(out_fd, 1);
+        redirect_descriptor(err_fd, 2);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
         for (const std::string& entry : extra_env)
             putenv(strdup(entry.c_str()));
@@ -427,10 +428,10 @@ int start_x_server(const std::vector<std::string>& command, std::string& name) {
     if (child == 0) {
         drop_test_preload();
         close(fds[0]);
-        const int null_fd = open("/dev/null", O_RDWR);
-        dup2(null_fd, 0);
-        dup2(null_fd, 1);
-        dup2(null_fd, 2);
+        redirect_descriptor(open_null_device(false), 0);
+        const int null_fd = open_null_device(true);
+        redirect_descriptor(null_fd, 1);
+        redirect_descriptor(null_fd, 2);
         std::vector<std::string> args = command;
         args.push_back("-displayfd");
         args.push_back(std::to_string(fds[1]));

@@ -3,38 +3,24 @@
 // a while. Everything else in the bench is portable C++.
 #pragma once
 
+#include "base/file.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 
-#include <fcntl.h>
 #ifdef _WIN32
-#include <io.h>
 #include "base/win32.h"
 #else
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 namespace bench_platform {
 
-// The C runtime's descriptor calls and the null device, by platform.
+// Setting a variable and the process's CPU time, by platform; descriptors are the file layer's.
 #ifdef _WIN32
-inline constexpr const char* NULL_DEVICE = "NUL";
-inline int copy_descriptor(int fd) {
-    return _dup(fd);
-}
-inline int move_descriptor(int from, int to) {
-    return _dup2(from, to);
-}
-inline int close_descriptor(int fd) {
-    return _close(fd);
-}
-inline int open_for_writing(const char* path) {
-    return _open(path, _O_WRONLY);
-}
 inline int set_variable(const char* name, const char* value) {
     return _putenv_s(name, value);
 }
@@ -51,19 +37,6 @@ inline double process_cpu_ms() {
     return ms(kernel) + ms(user);
 }
 #else
-inline constexpr const char* NULL_DEVICE = "/dev/null";
-inline int copy_descriptor(int fd) {
-    return dup(fd);
-}
-inline int move_descriptor(int from, int to) {
-    return dup2(from, to);
-}
-inline int close_descriptor(int fd) {
-    return close(fd);
-}
-inline int open_for_writing(const char* path) {
-    return open(path, O_WRONLY);
-}
 inline int set_variable(const char* name, const char* value) {
     return setenv(name, value, 1);
 }
@@ -115,9 +88,9 @@ struct SilencedStdout {
     SilencedStdout() {
         std::fflush(stdout);
         saved = copy_descriptor(STDOUT_DESCRIPTOR);
-        const int null_fd = open_for_writing(NULL_DEVICE);
+        const int null_fd = open_null_device(true);
         if (null_fd < 0) return;
-        move_descriptor(null_fd, STDOUT_DESCRIPTOR);
+        redirect_descriptor(null_fd, STDOUT_DESCRIPTOR);
         close_descriptor(null_fd);
     }
     ~SilencedStdout() { restore(); }
@@ -126,7 +99,7 @@ struct SilencedStdout {
     void restore() {
         if (saved < 0) return;
         std::fflush(stdout);
-        move_descriptor(saved, STDOUT_DESCRIPTOR);
+        redirect_descriptor(saved, STDOUT_DESCRIPTOR);
         close_descriptor(saved);
         saved = -1;
     }
