@@ -3,9 +3,9 @@
 // One frame: close test, timing and the quarter-second average, viewport (height at least 1),
 // dt capped at 50 ms, the held camera keys (application), projection (60 degrees, near 0.5, far
 // render distance + 80), camera transform, frustum planes, clear, hue cycling, the body pass with
-// its glow and lenses, the on-screen display and HUD (application), swap and poll. The mode flag
-// only switches the banner, the input callbacks, the camera keys, the overlays, the full-screen
-// start and the save at exit.
+// its glow and lenses, the on-screen display and HUD (application), swap, poll and the saver's
+// -delay sleep. The mode flag only switches the banner, the input callbacks, the camera keys, the
+// overlays, the full-screen start, the delay and the save at exit.
 #include "app/app.h"
 
 #include "app/controls.h"
@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 int screensaver_mode = 0;
 int quit_requested = 0;
@@ -219,6 +220,23 @@ static void check_frame_gl_errors() {
 }
 #endif
 
+// The on-screen display and the HUD of the application, the HUD alone of a saver given -fps.
+static void draw_overlays() {
+    if (!screensaver_mode) {
+        draw_osd(now, frame_width, frame_height);
+        draw_perf_hud(frame_width, frame_height);
+    } else if (saver_options_show_fps(saver_options)) {
+        draw_perf_hud(frame_width, frame_height);
+    }
+}
+
+// XScreenSaver's frame-rate control (-delay): a sleep after each frame, so that a machine
+// without a GPU need not draw flat out. The frame step measures it like any other time.
+static void pause_after_frame() {
+    if (!screensaver_mode || saver_options.frame_delay_us <= 0) return;
+    std::this_thread::sleep_for(std::chrono::microseconds(saver_options.frame_delay_us));
+}
+
 bool run_frame() {
     if (window_should_close()) {
         if (!screensaver_mode) save_settings();
@@ -247,12 +265,7 @@ bool run_frame() {
     const auto pass_start = std::chrono::steady_clock::now();
     update_bodies(dt, now);
     run_figures.body_pass_ms = milliseconds_since(pass_start);
-    if (!screensaver_mode) {
-        draw_osd(now, frame_width, frame_height);
-        draw_perf_hud(frame_width, frame_height);
-    } else if (saver_options_show_fps(saver_options)) {
-        draw_perf_hud(frame_width, frame_height);
-    }
+    draw_overlays();
 
 #ifndef NDEBUG
     check_frame_gl_errors();
@@ -260,6 +273,7 @@ bool run_frame() {
     window_swap();
     if (screensaver_mode && !window_is_foreign()) draw_other_monitors();
     window_poll();
+    pause_after_frame();
     frames_run += 1;
     frame_clock.previous_time = now;
     return true;

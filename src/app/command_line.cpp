@@ -22,6 +22,14 @@ LaunchAction choose_launch_action(int argc, const char* const* argv) {
 #endif
 
 const char* const APP_VERSION_LINE = "prismfall " PRISMFALL_VERSION "\n";
+const char* const SAVER_VERSION_LINE = "prismfall-saver " PRISMFALL_VERSION "\n";
+
+AppAction choose_saver_answer(int argc, const char* const* argv) {
+    if (argc != 2 || !argv[1]) return AppAction::run;
+    if (strcmp(argv[1], "--help") == 0) return AppAction::help;
+    if (strcmp(argv[1], "--version") == 0) return AppAction::version;
+    return AppAction::run;
+}
 
 AppAction choose_app_action(int argc, const char* const* argv, const char** unknown) {
     AppAction action = AppAction::run;

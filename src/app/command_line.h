@@ -1,6 +1,8 @@
 // The command-line rules of the two programs.
 //
-// The screensaver reads only its first argument: "/c" or "-c" (any case, anything after the
+// The screensaver answers a command line of exactly "--help" or "--version" as the application
+// does (usage or version on standard output, status 0; Windows never passes either). Otherwise it
+// reads only its first argument: "/c" or "-c" (any case, anything after the
 // letter ignored) shows the configuration message, "/p" or "-p" ends at once, everything else,
 // none included, runs the screensaver.
 //
@@ -56,6 +58,13 @@ inline constexpr const char* APP_USAGE =
 
 // "prismfall VERSION" and a line feed, VERSION being the project's version.
 extern const char* const APP_VERSION_LINE;
+
+// "prismfall-saver VERSION" and a line feed.
+extern const char* const SAVER_VERSION_LINE;
+
+// The screensaver's answer to its whole command line: help for exactly "--help", version for
+// exactly "--version", run for every other one, which the first-argument rule then reads.
+AppAction choose_saver_answer(int argc, const char* const* argv);
 
 // Prints the answer to an option that ends the application before its window opens (help,
 // version or a usage error) and returns its exit status; unknown is the argument a usage error

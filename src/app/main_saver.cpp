@@ -1,7 +1,9 @@
-// prismfall-saver: the screensaver. "/c" shows where its settings come from, "/p" ends at once,
+// prismfall-saver: the screensaver. "--help" and "--version" alone answer as the application's
+// do; otherwise "/c" shows where its settings come from, "/p" ends at once,
 // every other command line covers the primary monitor until the first input, or, given a window
 // (-window-id ID, XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
 #include "app/app.h"
+#include "base/print.h"
 #include "app/command_line.h"
 #include "app/foreign_window.h"
 #include "app/saver_options.h"
@@ -11,6 +13,16 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    switch (choose_saver_answer(argc, argv)) {
+    case AppAction::help:
+        print_saver_usage(stdout);
+        return 0;
+    case AppAction::version:
+        print_out("%s", SAVER_VERSION_LINE);
+        return 0;
+    default:
+        break;
+    }
     switch (choose_launch_action(argc, argv)) {
     case LaunchAction::configure:
         show_configuration_message();

@@ -15,6 +15,22 @@ namespace {
 constexpr const char* NEGATION = "no-";               // the prefix that turns a switch off
 constexpr const char* WINDOW_ID_OPTION = "window-id"; // hack mode's window, with a value
 constexpr const char* ROOT_OPTION = "root";           // hack mode's root window
+constexpr const char* SAVER_USAGE_HEAD =
+    "usage: prismfall-saver [/s | /c | /p] [OPTION...]\n"
+    "       prismfall-saver --help | --version\n"
+    "\n"
+    "The screensaver: the field the application saved in $HOME/.prismfall, full screen on\n"
+    "the primary monitor until the first key, mouse button or mouse movement. /c prints where\n"
+    "its settings come from, /p ends at once. Given a window it draws there until SIGTERM or\n"
+    "SIGINT. The options override the settings file for this run only, through its limits:\n"
+    "\n";
+constexpr const char* SAVER_USAGE_TAIL =
+    "  -delay USEC       microseconds of sleep after each frame (0: vsync alone)\n"
+    "  -window-id ID     draw into the window ID (else $XSCREENSAVER_WINDOW)\n"
+    "  -root             draw into the root window\n"
+    "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n";
+
 // A settings line built from one option: "key=value", well within the settings line buffer.
 constexpr int OPTION_LINE_CAPACITY = 64;
 
@@ -42,9 +58,11 @@ bool read_number(const char* text, double& value) {
     return true;
 }
 
-void add_message(SaverOptions& options, const char* format, const char* a, const char* b) {
+void add_message(SaverOptions& options, const char* format, const char* a, const char* b,
+                 const char* c = "") {
     if (options.message_count < SAVER_MESSAGE_LIMIT)
-        format_text(options.messages[options.message_count], SAVER_MESSAGE_CAPACITY, format, a, b);
+        format_text(options.messages[options.message_count], SAVER_MESSAGE_CAPACITY, format, a, b,
+                    c);
     options.message_count += 1;
 }
 
@@ -57,6 +75,46 @@ bool windows_rule_argument(const char* arg) {
 // next option of the line.
 bool looks_like_option(const char* arg) {
     return arg[0] == '-' || arg[0] == '/';
+}
+
+// Takes the value after the number option at argv[i] and moves i past it; false, with a message
+// that ends in outcome, when it is no number (a following option is then left to be read).
+bool take_number(SaverOptions& options, int argc, const char* const* argv, int& i, double& value,
+                 const char* outcome) {
+    const char* arg = argv[i];
+    const char* text = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (read_number(text, value)) {
+        i += 1;
+        return true;
+    }
+    if (text && !looks_like_option(text)) i += 1;
+    add_message(options, "%.64s needs a number, not '%.48s'%s", arg, text ? text : "", outcome);
+    return false;
+}
+
+// A -delay value in whole microseconds within 0..FRAME_DELAY_MAX_US.
+long frame_delay_from(double microseconds) {
+    if (!(microseconds > 0.0)) return 0;
+    if (microseconds >= (double)FRAME_DELAY_MAX_US) return FRAME_DELAY_MAX_US;
+    return (long)microseconds;
+}
+
+// Reads the settings option named at argv[i] (the name without its dashes).
+void read_settings_option(SaverOptions& options, int argc, const char* const* argv, int& i,
+                          const char* name) {
+    const bool negated = strncmp(name, NEGATION, strlen(NEGATION)) == 0;
+    const int row = find_option(negated ? name + strlen(NEGATION) : name);
+    const SaverOptionKind kind = row >= 0 ? SAVER_OPTIONS[row].kind : SaverOptionKind::number;
+    if (row < 0 || (negated && kind == SaverOptionKind::number)) {
+        add_message(options, "unknown option '%.64s'%s", argv[i], "; it is ignored");
+        return;
+    }
+    double value = negated ? 0.0 : 1.0;
+    if (kind == SaverOptionKind::number &&
+        !take_number(options, argc, argv, i, value, "; the settings file's value stays"))
+        return;
+    options.given[row] = 1;
+    options.value[row] = value;
 }
 
 } // namespace
@@ -76,29 +134,11 @@ SaverOptions read_saver_options(int argc, const char* const* argv) {
             i += 1; // its value is hack mode's to judge
             continue;
         }
-        const bool negated = strncmp(name, NEGATION, strlen(NEGATION)) == 0;
-        const int row = find_option(negated ? name + strlen(NEGATION) : name);
-        const SaverOptionKind kind = row >= 0 ? SAVER_OPTIONS[row].kind : SaverOptionKind::number;
-        if (row < 0 || (negated && kind == SaverOptionKind::number)) {
-            add_message(options, "unknown option '%.64s'%s", arg, "; it is ignored");
-            continue;
-        }
-        if (kind != SaverOptionKind::number) {
-            options.given[row] = 1;
-            options.value[row] = negated ? 0.0 : 1.0;
-            continue;
-        }
-        const char* text = i + 1 < argc ? argv[i + 1] : nullptr;
-        double value = 0.0;
-        if (read_number(text, value)) {
-            options.given[row] = 1;
-            options.value[row] = value;
-            i += 1;
-            continue;
-        }
-        if (text && !looks_like_option(text)) i += 1;
-        add_message(options, "%.64s needs a number, not '%.48s'; the settings file's value stays",
-                    arg, text ? text : "");
+        double delay = 0.0;
+        if (strcmp(name, FRAME_DELAY_OPTION) != 0)
+            read_settings_option(options, argc, argv, i, name);
+        else if (take_number(options, argc, argv, i, delay, "; it is ignored"))
+            options.frame_delay_us = frame_delay_from(delay);
     }
     return options;
 }
@@ -126,6 +166,24 @@ bool saver_options_show_fps(const SaverOptions& options) {
             return options.given[row] && options.value[row] != 0.0;
     }
     return false;
+}
+
+void print_saver_usage(FILE* stream) {
+    print_to(stream, "%s", SAVER_USAGE_HEAD);
+    for (const SaverOption& option : SAVER_OPTIONS) {
+        char form[OPTION_LINE_CAPACITY];
+        if (option.kind == SaverOptionKind::number)
+            format_text(form, sizeof form, "-%s N", option.name);
+        else if (option.kind == SaverOptionKind::flag)
+            format_text(form, sizeof form, "-%s, -no-%s", option.name, option.name);
+        else
+            format_text(form, sizeof form, "-%s", option.name);
+        if (option.kind == SaverOptionKind::fps)
+            print_to(stream, "  %-17s the performance display\n", form);
+        else
+            print_to(stream, "  %-17s as %s= in the settings file\n", form, option.key);
+    }
+    print_to(stream, "%s", SAVER_USAGE_TAIL);
 }
 
 void print_saver_option_messages(const SaverOptions& options, FILE* stream) {

@@ -9,6 +9,9 @@
 // here is ever saved. A wrong option or a value that is not a number leaves a one-line message
 // for standard error and the settings file's value in effect. The window options of hack mode
 // (-window-id ID, -root) and a Windows-style first argument ("/s") are known and pass silently.
+//
+// "-delay N", XScreenSaver's frame-rate control, is no settings key and stands apart from the
+// table: N microseconds of sleep after each frame, 0 (the default) leaving the pace to vsync.
 #pragma once
 
 #include "settings/settings.h"
@@ -50,6 +53,10 @@ inline constexpr SaverOption SAVER_OPTIONS[] = {
 };
 inline constexpr int SAVER_OPTION_COUNT = (int)(sizeof SAVER_OPTIONS / sizeof SAVER_OPTIONS[0]);
 
+inline constexpr const char* FRAME_DELAY_OPTION = "delay"; // its name without the dash
+// The longest sleep after a frame, microseconds (a second); a longer -delay sleeps this long.
+inline constexpr long FRAME_DELAY_MAX_US = 1000000;
+
 inline constexpr int SAVER_MESSAGE_CAPACITY = 160; // bytes of one message, terminator included
 inline constexpr int SAVER_MESSAGE_LIMIT = 8;      // messages kept; later ones are counted only
 
@@ -57,6 +64,7 @@ inline constexpr int SAVER_MESSAGE_LIMIT = 8;      // messages kept; later ones 
 struct SaverOptions {
     int given[SAVER_OPTION_COUNT];    // 1 when the option (row of SAVER_OPTIONS) was given
     double value[SAVER_OPTION_COUNT]; // its value: the number, or 0 or 1 for a switch
+    long frame_delay_us;              // -delay, 0..FRAME_DELAY_MAX_US; 0: none given
     int message_count;                // wrong options and values, all of them
     char messages[SAVER_MESSAGE_LIMIT][SAVER_MESSAGE_CAPACITY]; // the first of them, one line each
 };
@@ -75,6 +83,9 @@ void apply_saver_options(Settings& block, const SaverOptions& options);
 
 // True when the options ask for the performance HUD.
 bool saver_options_show_fps(const SaverOptions& options);
+
+// Prints the screensaver's usage: its command line and every option it reads.
+void print_saver_usage(FILE* stream);
 
 // Prints each message on its own line to the stream, "prismfall-saver: " first.
 void print_saver_option_messages(const SaverOptions& options, FILE* stream);

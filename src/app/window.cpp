@@ -15,7 +15,8 @@
 
 HackTarget hack_target = {HackTargetKind::none, 0, {}};
 
-inline constexpr int MULTISAMPLES = 4; // samples per pixel of the GLFW window
+inline constexpr int MULTISAMPLES = 4;             // samples per pixel of the GLFW window
+inline constexpr int GLFW_ERROR_REPORT_LIMIT = 16; // GLFW error lines printed in one run
 
 static bool foreign_open = false; // the run draws into a foreign window
 
@@ -115,7 +116,21 @@ static GLFWwindow* create_glfw_window() {
     return glfwCreateWindow(mode.width, mode.height, WINDOW_TITLE, monitor, nullptr);
 }
 
+// GLFW's own account of what failed, one line on standard error with the program's name: the
+// reason behind "Failed to init GLFW" (no DISPLAY, a Wayland-only session) comes first.
+static int glfw_errors_reported = 0;
+
+static void report_glfw_error(int, const char* description) {
+    // A fault that recurs every frame would fill the daemon's log; the first few tell it all.
+    if (glfw_errors_reported >= GLFW_ERROR_REPORT_LIMIT) return;
+    glfw_errors_reported += 1;
+    print_to(stderr, "%s: GLFW: %s\n", screensaver_mode ? "prismfall-saver" : "prismfall",
+             description ? description : "");
+}
+
 static bool open_glfw_window() {
+    glfw_errors_reported = 0;
+    glfwSetErrorCallback(report_glfw_error);
     if (!glfwInit()) {
         print_to(stderr, "Failed to init GLFW\n");
         return false;
