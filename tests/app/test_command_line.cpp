@@ -49,6 +49,36 @@ TEST(CommandLine, OnlyTheFirstArgumentIsRead) {
     EXPECT_EQ(choose_launch_action(3, argv), LaunchAction::screensaver);
 }
 
+// The saver answers "--help" and "--version" only as its whole command line; every other
+// command line goes to the first-argument rule, which runs the screensaver for these.
+TEST(CommandLine, SaverAnswersHelpAndVersionAlone) {
+    struct SaverCase {
+        std::vector<const char*> args;
+        AppAction expected;
+    };
+    const SaverCase cases[] = {
+        {{"--help"}, AppAction::help},
+        {{"--version"}, AppAction::version},
+        {{}, AppAction::run},
+        {{"--help", "-root"}, AppAction::run},
+        {{"-root", "--version"}, AppAction::run},
+        {{"--version", "--help"}, AppAction::run},
+        {{"-h"}, AppAction::run}, // the Windows rule's "-h", a screensaver run
+        {{"-help"}, AppAction::run},
+        {{"--HELP"}, AppAction::run},
+        {{"--help=1"}, AppAction::run},
+        {{"--versions"}, AppAction::run},
+        {{"/c"}, AppAction::run},
+    };
+    for (const SaverCase& c : cases) {
+        std::vector<const char*> argv = {"prismfall-saver"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        argv.push_back(nullptr);
+        EXPECT_EQ(choose_saver_answer((int)argv.size() - 1, argv.data()), c.expected)
+            << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+}
+
 // What "/c" tells the user, in a box on Windows and on standard output elsewhere.
 const std::string CONFIGURATION_TEXT =
     "Prismfall screensaver.\n"
@@ -154,13 +184,48 @@ TEST(CommandLine, ConfigurePrintsWithoutAWindow) {
     EXPECT_FALSE(file_exists(home.file(".prismfall")));
 }
 
-TEST(CommandLine, ScreensaverWithoutDisplayReportsTheFailure) {
+// Without a display both programs say GLFW's reason in a line of their own, and the design's
+// line comes last.
+TEST(CommandLine, WithoutDisplayGlfwsReasonComesBeforeTheFailure) {
     TempDir home;
-    const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {},
-                                          {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=" + home.path});
+    struct FailureCase {
+        const char* program;
+        const char* name;
+    };
+    const FailureCase cases[] = {{PRISMFALL_SAVER_PATH, "prismfall-saver"},
+                                 {PRISMFALL_APP_PATH, "prismfall"}};
+    for (const FailureCase& c : cases) {
+        const ProcessResult run =
+            run_process(c.program, {}, {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=" + home.path});
+        EXPECT_EQ(run.status, 1) << c.name;
+        const std::string reason = std::string(c.name) + ": GLFW: X11: ";
+        ASSERT_EQ(run.err.rfind(reason, 0), 0u) << run.err;
+        const size_t line_end = run.err.find('\n');
+        EXPECT_GT(line_end, reason.size()) << run.err; // GLFW's description follows
+        EXPECT_EQ(run.err.substr(line_end + 1), "Failed to init GLFW\n") << run.err;
+    }
+}
+
+// Neither answer needs a display: the usage names every option, the version the project's.
+TEST(CommandLine, SaverHelpAndVersionPrintWithoutAWindow) {
+    TempDir home;
+    const std::vector<std::string> env = {"DISPLAY=", "HOME=" + home.path};
+    const ProcessResult help = run_process(PRISMFALL_SAVER_PATH, {"--help"}, env);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: prismfall-saver ", 0), 0u) << help.out;
+    for (const char* option : {"-speed N", "-mirror-count N", "-multicolor, -no-multicolor", "-fps",
+                               "-delay USEC", "-window-id ID", "-root", "--version"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    const ProcessResult version = run_process(PRISMFALL_SAVER_PATH, {"--version"}, env);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, "prismfall-saver " + cmake_cache_value("CMAKE_PROJECT_VERSION") + "\n");
+    // With anything beside it, "--help" is the screensaver's: it needs the display.
+    const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {"--help", "-root"}, env);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Failed to init GLFW\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(file_exists(home.file(".prismfall")));
 }
 
 #endif

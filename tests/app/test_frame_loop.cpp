@@ -3,6 +3,7 @@
 // does with the settings file at the end.
 #include "app/app.h"
 #include "app/controls.h"
+#include "app/saver_options.h"
 #include "render/gl_api.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
@@ -45,6 +46,7 @@ class FrameLoop : public ::testing::Test {
     }
     void TearDown() override {
         if (main_window) shut_down();
+        saver_options = {};
         screensaver_mode = 0;
         settings = DEFAULT_SETTINGS;
     }
@@ -237,4 +239,18 @@ TEST_F(FrameLoop, ScreensaverCloseRequestEndsWithoutSaving) {
     glfwSetWindowShouldClose(main_window, GLFW_TRUE);
     EXPECT_FALSE(run_frame());
     EXPECT_FALSE(file_exists(settings_file()));
+}
+
+// XScreenSaver's frame-rate control: the saver sleeps the -delay after each frame, and the time
+// it slept is part of the frame's step like any other.
+TEST_F(FrameLoop, ScreensaverSleepsTheDelayAfterEachFrame) {
+    screensaver_mode = 1;
+    const char* argv[] = {"prismfall-saver", "-delay", "300000", nullptr};
+    saver_options = read_saver_options(3, argv);
+    ASSERT_EQ(start_up(), 0);
+    const double before = glfwGetTime();
+    EXPECT_TRUE(run_frame());
+    EXPECT_GE(glfwGetTime() - before, 0.3);
+    EXPECT_TRUE(run_frame());
+    EXPECT_GE(dt, MAX_FRAME_STEP); // the sleep before this frame, capped like a stall
 }

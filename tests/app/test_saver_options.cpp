@@ -159,6 +159,40 @@ TEST(SaverOptions, WrongOptionsAndValuesGiveOneLineEach) {
     EXPECT_FALSE(saver_options_show_fps(run_options("", {}).options));
 }
 
+// -delay is microseconds of sleep after each frame, a whole number from 0 to a second; it is no
+// setting, and a wrong value is said and sleeps nothing.
+TEST(SaverOptions, DelayIsMicrosecondsOfSleepAndNoSetting) {
+    struct DelayCase {
+        std::vector<const char*> args;
+        long delay_us;
+        std::vector<std::string> messages;
+    };
+    const DelayCase cases[] = {
+        {{}, 0, {}},
+        {{"-delay", "20000"}, 20000, {}},
+        {{"--delay", "50000"}, 50000, {}},
+        {{"-root", "-delay", "0"}, 0, {}},
+        {{"-delay", "1500.7"}, 1500, {}},
+        {{"-delay", "-5"}, 0, {}},
+        {{"-delay", "5e6"}, 1000000, {}}, // a second at most
+        {{"-delay", "10", "-delay", "30"}, 30, {}},
+        {{"-delay", "fast"}, 0, {"-delay needs a number, not 'fast'; it is ignored"}},
+        {{"-delay", "10", "-delay", "x"}, 10, {"-delay needs a number, not 'x'; it is ignored"}},
+        {{"-delay", "-fps"}, 0, {"-delay needs a number, not '-fps'; it is ignored"}},
+        {{"-no-delay"}, 0, {"unknown option '-no-delay'; it is ignored"}},
+    };
+    for (const DelayCase& c : cases) {
+        const Outcome outcome = run_options("", c.args);
+        EXPECT_EQ(outcome.options.frame_delay_us, c.delay_us) << joined(c.args);
+        EXPECT_EQ(memcmp(&outcome.block, &DEFAULT_SETTINGS, sizeof(Settings)), 0) << joined(c.args);
+        ASSERT_EQ(outcome.options.message_count, (int)c.messages.size()) << joined(c.args);
+        for (size_t i = 0; i < c.messages.size(); i++)
+            EXPECT_EQ(outcome.options.messages[i], c.messages[i]) << joined(c.args);
+    }
+    // The option after a wrong value is still read.
+    EXPECT_TRUE(saver_options_show_fps(run_options("", {"-delay", "-fps"}).options));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The dialog file
 // ---------------------------------------------------------------------------------------------
