@@ -231,17 +231,22 @@ std::vector<std::map<std::string, std::string>> elements(const std::string& xml,
     return found;
 }
 
-// The settings' own defaults and ranges, as the settings file documents them.
+// The settings' own defaults and ranges, as the settings file documents them, and the form of
+// each control: a slider, or a box where a slider's steps would be too coarse for the common
+// values. The size sliders stop at 10, the useful sizes; the file takes up to 54.
 struct Range {
     const char* option;
     double low, high, fallback;
+    const char* type;
 };
 constexpr Range DIALOG_RANGES[] = {
-    {"-speed", -100, 100, 35},       {"-tumble", 0, 100, 40},       {"-tumble-var", 0, 100, 50},
-    {"-render-dist", 40, 1520, 140}, {"-density", 1, 7200, 50},     {"-size-min", 0.4, 54, 1.4},
-    {"-size-max", 0.4, 54, 4.6},     {"-hue", 0, 359, 200},         {"-hue-cycle", 0, 100, 0},
-    {"-glow", 0, 100, 45},           {"-flicker", 0, 100, 18},      {"-mag-count", 0, 1000, 0},
-    {"-glass-count", 0, 1000, 0},    {"-mirror-count", 0, 1000, 0},
+    {"-speed", -100, 100, 35, "slider"},        {"-tumble", 0, 100, 40, "slider"},
+    {"-tumble-var", 0, 100, 50, "slider"},      {"-render-dist", 40, 1520, 140, "spinbutton"},
+    {"-density", 1, 7200, 50, "spinbutton"},    {"-size-min", 0.4, 10, 1.4, "slider"},
+    {"-size-max", 0.4, 10, 4.6, "slider"},      {"-hue", 0, 359, 200, "slider"},
+    {"-hue-cycle", 0, 100, 0, "slider"},        {"-glow", 0, 100, 45, "slider"},
+    {"-flicker", 0, 100, 18, "slider"},         {"-mag-count", 0, 1000, 0, "spinbutton"},
+    {"-glass-count", 0, 1000, 0, "spinbutton"}, {"-mirror-count", 0, 1000, 0, "spinbutton"},
 };
 
 } // namespace
@@ -249,12 +254,13 @@ constexpr Range DIALOG_RANGES[] = {
 TEST(SaverDialogFile, EveryControlWritesAnOptionTheSaverReadsWithTheSettingsRange) {
     const std::string xml = dialog_file();
     const auto numbers = elements(xml, "number");
-    ASSERT_EQ(numbers.size(), std::size(DIALOG_RANGES));
+    ASSERT_EQ(numbers.size(), std::size(DIALOG_RANGES) + 1); // and the frame rate
     for (const Range& range : DIALOG_RANGES) {
         const std::string arg = std::string(range.option) + " %";
         const auto control = std::find_if(numbers.begin(), numbers.end(),
                                           [&](const auto& n) { return n.at("arg") == arg; });
         ASSERT_NE(control, numbers.end()) << arg;
+        EXPECT_EQ(control->at("type"), range.type) << arg;
         EXPECT_DOUBLE_EQ(std::stod(control->at("low")), range.low) << arg;
         EXPECT_DOUBLE_EQ(std::stod(control->at("high")), range.high) << arg;
         EXPECT_DOUBLE_EQ(std::stod(control->at("default")), range.fallback) << arg;
@@ -281,6 +287,17 @@ TEST(SaverDialogFile, EveryControlWritesAnOptionTheSaverReadsWithTheSettingsRang
         EXPECT_TRUE(outcome.block.multicolor == 1 || saver_options_show_fps(outcome.options))
             << control.at("arg-set");
     }
+    // XScreenSaver's frame-rate slider: -delay in microseconds, inverted so that its high end is
+    // the fastest, where its default of 0 leaves the pace to vsync.
+    const auto delay = std::find_if(numbers.begin(), numbers.end(),
+                                    [](const auto& n) { return n.at("arg") == "-delay %"; });
+    ASSERT_NE(delay, numbers.end());
+    EXPECT_EQ(delay->at("_label"), "Frame rate");
+    EXPECT_EQ(delay->at("convert"), "invert");
+    EXPECT_EQ(delay->at("low"), "0");
+    EXPECT_EQ(delay->at("default"), "0");
+    EXPECT_EQ(run_options("", {"-delay", delay->at("high").c_str()}).options.frame_delay_us,
+              std::stol(delay->at("high")));
     const auto commands = elements(xml, "command");
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].at("arg"), "-root");
@@ -335,6 +352,123 @@ TEST(SaverDialogFile, XScreenSaverSettingsReadsItWithoutComplaint) {
     broken.replace(broken.find(" arg=\"-speed %\""), std::string(" arg=\"-speed %\"").size(), "");
     EXPECT_NE(settings_tool_complaints(broken).find("\"arg\" is required"), std::string::npos);
     EXPECT_EQ(settings_tool_complaints(dialog_file()), "");
+}
+
+namespace {
+
+// The programs line the README gives for ~/.xscreensaver: the line of its XScreenSaver section
+// that runs prismfall-saver.
+std::string readme_programs_line() {
+    std::istringstream lines(read_file(std::string(PRISMFALL_SOURCE_DIR) + "/README.md"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t start = line.find("GL: ");
+        if (start != std::string::npos && line.find("prismfall-saver") != std::string::npos)
+            return line.substr(start);
+    }
+    return "";
+}
+
+// What xscreensaver-settings shows with the dialog file in its config folder and the programs
+// line in ~/.xscreensaver, read through the accessibility bus by tests/support's reader: the
+// "list: " and "command: " lines it prints, each control named in settings set on the way.
+std::vector<std::string> settings_tool_view(const std::string& programs,
+                                            const std::vector<std::string>& settings) {
+    TempDir config;
+    TempDir home;
+    write_file(config.file("prismfall-saver.xml"), dialog_file());
+    write_file(home.file(".xscreensaver"), "mode: one\nselected: 0\nprograms: " + programs + "\n");
+    write_file(home.file("reader.py"), read_file(std::string(PRISMFALL_SOURCE_DIR) +
+                                                 "/tests/support/xscreensaver_dialog.py"));
+    run_shell("chmod -R a+rwX " + config.path + " " + home.path);
+    PrivateDisplay display;
+    if (display.name.empty()) return {"no Xvfb"};
+    std::string reader = "/usr/bin/python3 " + home.file("reader.py");
+    for (const std::string& setting : settings)
+        reader += " '" + setting + "'";
+    // The tool and the reader share a session bus of their own, the accessibility bus on it.
+    const std::string session = "xscreensaver-settings >/dev/null 2>&1 & " + reader + "; kill $!";
+    const std::string command = "mount --bind " + config.path +
+                                " /usr/share/xscreensaver/config && exec setpriv --reuid=nobody "
+                                "--regid=nogroup --clear-groups dbus-run-session -- sh -c \"" +
+                                session + "\"";
+    const ProcessResult run =
+        run_process("/usr/bin/env", {"timeout", "60", "unshare", "-m", "sh", "-c", command},
+                    {"DISPLAY=" + display.name, "HOME=" + home.path, "LD_PRELOAD="}, "", 70.0);
+    // The reader's own failures come after what it printed.
+    std::vector<std::string> view;
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line))
+        view.push_back(line);
+    if (run.status != 0) view.push_back(run.err);
+    return view;
+}
+
+// The options a command line shown by the dialog gives the saver.
+SaverOptions options_of(const std::string& command_line) {
+    std::istringstream words(command_line);
+    std::vector<std::string> args;
+    std::string word;
+    while (words >> word)
+        args.push_back(word);
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    return read_saver_options((int)argv.size(), argv.data());
+}
+
+} // namespace
+
+// As a user meets it: the README's programs line lists the saver as "Prismfall"; its dialog left
+// as it opens writes no option at all; the boxes and sliders set the common values exactly; and a
+// control put back to its default writes nothing again.
+TEST(SaverDialogFile, XScreenSaverListsPrismfallAndItsControlsWriteTheOptions) {
+    if (run_shell(
+            "command -v xscreensaver-settings >/dev/null && command -v dbus-run-session "
+            ">/dev/null && /usr/bin/python3 -c \"import gi; gi.require_version('Atspi', '2.0')\" "
+            "2>/dev/null") != 0)
+        GTEST_SKIP() << "needs xscreensaver, dbus-daemon, at-spi2-core and gir1.2-atspi-2.0";
+    if (geteuid() != 0 || run_shell("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "needs root for a mount namespace that shows the file where the tool "
+                        "looks (/usr/share/xscreensaver/config)";
+    const std::string programs = readme_programs_line();
+    ASSERT_NE(programs, "") << "no programs line in the README";
+    const std::vector<std::string> view = settings_tool_view(
+        programs, {"Density=300", "Render distance=220", "Smallest size=2.5", "Largest size=7.5",
+                   "Frame rate=50000", "Approach speed=35", "Hue=90", "Hue=200"});
+    std::vector<std::string> names, commands;
+    for (const std::string& line : view) {
+        if (line.rfind("list: ", 0) == 0) names.push_back(line.substr(6));
+        if (line.rfind("command: ", 0) == 0) commands.push_back(line.substr(9));
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Prismfall"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Prismfall-saver"), names.end());
+    std::string shown;
+    for (const std::string& line : view)
+        if (line.rfind("list: ", 0) != 0) shown += line + "\n";
+    ASSERT_EQ(commands.size(), 9u) << shown;
+
+    const SaverOptions opened = options_of(commands[0]);
+    EXPECT_EQ(opened.message_count, 0) << commands[0];
+    EXPECT_EQ(opened.frame_delay_us, 0) << commands[0];
+    for (int row = 0; row < SAVER_OPTION_COUNT; row++)
+        EXPECT_EQ(opened.given[row], 0) << commands[0];
+
+    // Five values set; the speed and the hue end at their defaults and write nothing.
+    const std::string& last = commands.back();
+    EXPECT_EQ(last, commands[5]) << last;
+    const SaverOptions set = options_of(last);
+    EXPECT_EQ(set.message_count, 0) << last;
+    EXPECT_EQ(set.frame_delay_us, 50000) << last; // the slider's middle
+    Settings block = DEFAULT_SETTINGS;
+    apply_saver_options(block, set);
+    EXPECT_EQ(block.density, 300) << last;
+    EXPECT_FLOAT_EQ(block.render_dist, 220.0f) << last;
+    EXPECT_FLOAT_EQ(block.size_min, 2.5f) << last;
+    EXPECT_FLOAT_EQ(block.size_max, 7.5f) << last;
+    EXPECT_FLOAT_EQ(block.speed, 35.0f) << last;
+    EXPECT_FLOAT_EQ(block.hue, 200.0f) << last;
 }
 
 // ---------------------------------------------------------------------------------------------
