@@ -44,9 +44,10 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | mate-screensaver")
 
-  # A Debian package lives under /usr, with its man pages compressed and its copyright and
-  # changelog in its doc folder. The install step below does that only when CPack installs for
-  # the DEB format (it passes PRISMFALL_DEBIAN_LAYOUT); a plain `cmake --install` is unchanged.
+  # A Debian package lives under /usr, with its programs stripped as Debian strips them, its man
+  # pages compressed and its copyright and changelog in its doc folder. The install step below
+  # does that only when CPack installs for the DEB format (it passes PRISMFALL_DEBIAN_LAYOUT); a
+  # plain `cmake --install` is unchanged.
   string(APPEND prismfall_cpack_formats [[
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
@@ -54,9 +55,16 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 endif()
 ]])
   install(CODE "set(prismfall_source \"${CMAKE_SOURCE_DIR}\")")
+  install(CODE "set(prismfall_strip \"${CMAKE_STRIP}\")")
   install(CODE [[
 if(PRISMFALL_DEBIAN_LAYOUT)
   set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  # As Debian's dh_strip leaves programs: the symbols gone (CPACK_STRIP_FILES) and the compiler's
+  # notes too, which nothing reads at run time.
+  foreach(program prismfall prismfall-saver)
+    execute_process(COMMAND "${prismfall_strip}" --remove-section=.comment --remove-section=.note
+                            "${root}/bin/${program}" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
   foreach(page prismfall.6 prismfall-saver.6)
     execute_process(COMMAND gzip -9 -n -f "${root}/share/man/man6/${page}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

@@ -3,11 +3,13 @@
 // "--version" answer without opening anything; any other argument is a usage error.
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/window_icon.h"
 
 int main(int argc, char** argv) {
     const char* unknown = nullptr;
     const AppAction action = choose_app_action(argc, argv, &unknown);
     if (action != AppAction::run) return answer_app_option(action, unknown);
     screensaver_mode = 0;
+    window_icon = drawn_window_icon();
     return run_program();
 }

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "base/print.h"
 #include "app/command_line.h"
+#include "app/window_icon.h"
 #include "app/foreign_window.h"
 #include "app/saver_options.h"
 #include "app/window.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     hack_target = find_hack_target(argc, argv, getenv(HACK_WINDOW_VARIABLE));
     if (hack_target.kind != HackTargetKind::none) watch_stop_signals();
     screensaver_mode = 1;
+    window_icon = drawn_window_icon();
     return run_program();
 }

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/foreign_window.h"
 #include "app/other_monitors.h"
+#include "app/window_icon.h"
 #include "base/print.h"
 
 #include <GLFW/glfw3.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 
 HackTarget hack_target = {HackTargetKind::none, 0, {}};
+WindowIcon window_icon = {};
 
 inline constexpr int MULTISAMPLES = 4;             // samples per pixel of the GLFW window
 inline constexpr int GLFW_ERROR_REPORT_LIMIT = 16; // GLFW error lines printed in one run
@@ -128,6 +130,20 @@ static void report_glfw_error(int, const char* description) {
              description ? description : "");
 }
 
+// The desktop picks the image of the size it shows from those the icon holds.
+static void set_window_icon(GLFWwindow* window) {
+    if (window_icon.count <= 0) return;
+    GLFWimage images[WINDOW_ICON_IMAGE_LIMIT];
+    const int count =
+        window_icon.count < WINDOW_ICON_IMAGE_LIMIT ? window_icon.count : WINDOW_ICON_IMAGE_LIMIT;
+    for (int i = 0; i < count; i++) {
+        const WindowIconImage& image = window_icon.images[i];
+        // GLFW only reads the pixels; its image record has no const.
+        images[i] = {image.size, image.size, const_cast<unsigned char*>(image.pixels)};
+    }
+    glfwSetWindowIcon(window, count, images);
+}
+
 static bool open_glfw_window() {
     glfw_errors_reported = 0;
     glfwSetErrorCallback(report_glfw_error);
@@ -142,6 +158,7 @@ static bool open_glfw_window() {
         glfwTerminate();
         return false;
     }
+    set_window_icon(main_window);
     glfwMakeContextCurrent(main_window);
     if (screensaver_mode) open_other_monitor_windows(main_window);
     return true;

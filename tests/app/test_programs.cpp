@@ -7,6 +7,8 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,37 @@ TEST_F(Programs, ApplicationSavesOnEscape) {
               "size_min=1.4\nsize_max=4.6\nhue=5\nhue_cycle=0\nmulticolor=0\ncycle_shapes=0\n"
               "glow=45\nflicker=18\nmag_count=0\nglass_count=0\nmirror_count=0\nfullscreen="
               "0\nother_monitors=1\n");
+}
+
+// Both programs' windows carry the drawn icon, at each of its sizes, for the desktop to show.
+TEST_F(Programs, WindowsCarryTheIcon) {
+    if (cmake_cache_value("PRISMFALL_THEME_ICONS") != "ON")
+        GTEST_SKIP() << "this build draws no icon (no prismfall-bench or imagemagick)";
+    if (run_shell("command -v xprop >/dev/null") != 0) GTEST_SKIP() << "no xprop";
+    struct IconCase {
+        const char* program;
+        std::vector<std::string> args;
+        const char* quit;
+    };
+    const IconCase cases[] = {{PRISMFALL_APP_PATH, {}, "key Escape"},
+                              {PRISMFALL_SAVER_PATH, {"/s"}, "key a"}};
+    const std::string prefix = "DISPLAY=" + display.name + " ";
+    for (const IconCase& c : cases) {
+        TempDir dir;
+        const ProcessResult run = run_process(c.program, c.args, env(), "", 30.0, [&] {
+            run_shell(prefix + "timeout 20 " + WAIT_FOR_WINDOW);
+            run_shell(prefix + "xprop -name Prismfall _NET_WM_ICON > " + dir.file("icon"));
+            run_shell(prefix + "xdotool " + c.quit + " >/dev/null 2>&1");
+        });
+        EXPECT_EQ(run.status, 0) << c.program << run.err;
+        const std::string icon = read_file(dir.file("icon"));
+        size_t at = 0;
+        for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64"}) {
+            at = icon.find(std::string("Icon (") + size + ")", at);
+            EXPECT_NE(at, std::string::npos) << c.program << ": " << size << "\n"
+                                             << icon.substr(0, 200);
+        }
+    }
 }
 
 TEST_F(Programs, ScreensaverEndsOnInputWithoutTouchingTheSettings) {

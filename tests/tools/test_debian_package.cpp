@@ -40,6 +40,8 @@ const char* const INSTALLED_PATHS[] = {
     "/usr/share/man/man6/prismfall-saver.6.gz",
     "/usr/share/doc/prismfall/copyright",
     "/usr/share/doc/prismfall/changelog.gz",
+    "/usr/share/icons/hicolor/16x16/apps/prismfall.png",
+    "/usr/share/icons/hicolor/256x256/apps/prismfall.png",
 };
 
 } // namespace
@@ -82,11 +84,16 @@ TEST(DebianPackage, BuildsPassesLintianInstallsRunsAndRemoves) {
                                    "../../bin/prismfall-saver"))
         << contents;
 
-    const std::string lintian = output_of("lintian " + deb);
+    // No error at all; and even among lintian's informational and pedantic tags, nothing on the
+    // programs (hardened and stripped as Debian builds its own) or the menu entries (the icon).
+    const std::string lintian = output_of("lintian -I --pedantic " + deb);
     std::istringstream lines(lintian);
     std::string line;
-    while (std::getline(lines, line))
+    while (std::getline(lines, line)) {
         EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+        EXPECT_FALSE(contains(line, "[usr/bin/")) << line;
+        EXPECT_FALSE(contains(line, "desktop-entry")) << line;
+    }
 
     // A package of this name installed by someone else is theirs: leave it alone.
     if (run_shell("dpkg-query -W -f='${Status}' prismfall 2>/dev/null | grep -q installed") == 0)

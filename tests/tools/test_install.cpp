@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +109,7 @@ TEST_F(Installed, HoldsTheMenuEntryAndTheSaverEntriesTheBuildAsksFor) {
     const std::string menu = read_file(path("share/applications/prismfall.desktop"));
     EXPECT_TRUE(contains(menu, "\nCategories=Graphics;\n")) << menu;
     EXPECT_TRUE(contains(menu, "\nExec=prismfall\n")) << menu;
+    EXPECT_TRUE(contains(menu, "\nIcon=prismfall\n")) << menu;
 
     const std::string xml_path = path("share/xscreensaver/config/prismfall-saver.xml");
     const std::string theme_path = path("share/applications/screensavers/prismfall-saver.desktop");
@@ -126,9 +128,37 @@ TEST_F(Installed, HoldsTheMenuEntryAndTheSaverEntriesTheBuildAsksFor) {
     EXPECT_TRUE(executable(hack));
     EXPECT_EQ(read_file(hack), read_file(path("bin/prismfall-saver")));
     const std::string theme = read_file(theme_path);
-    for (const char* line : {"\nType=Application\n", "\nExec=prismfall-saver -root\n",
-                             "\nTryExec=prismfall-saver\n", "\nCategories=Screensaver;\n"})
+    for (const char* line :
+         {"\nType=Application\n", "\nExec=prismfall-saver -root\n", "\nTryExec=prismfall-saver\n",
+          "\nCategories=Screensaver;\n", "\nIcon=prismfall\n"})
         EXPECT_TRUE(contains(theme, line)) << line << theme;
+}
+
+// The width and height a PNG's header gives, 0 x 0 when the file is no PNG.
+std::pair<unsigned, unsigned> png_size(const std::string& file) {
+    const std::string data = read_file(file);
+    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        data.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    auto big_endian = [&](size_t at) {
+        unsigned value = 0;
+        for (size_t i = at; i < at + 4; i++)
+            value = value << 8 | (unsigned char)data[i];
+        return value;
+    };
+    return {big_endian(16), big_endian(20)};
+}
+
+// The menu entries' Icon=prismfall: the freedesktop theme's PNGs, 16 to 256 pixels, each in the
+// folder of its size, where the build could draw them.
+TEST_F(Installed, HoldsTheIconInTheHicolorTheme) {
+    if (cmake_cache_value("PRISMFALL_THEME_ICONS") != "ON")
+        GTEST_SKIP() << "this build draws no icon (no prismfall-bench or imagemagick)";
+    for (unsigned size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const auto found = png_size(path("share/icons/hicolor/" + name + "/apps/prismfall.png"));
+        EXPECT_EQ(found, std::make_pair(size, size)) << name;
+    }
 }
 
 // The answers need no display, and none of them touches the settings file.
