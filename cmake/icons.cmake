@@ -27,7 +27,9 @@ if(PRISMFALL_THEME_ICONS)
   # A list on a command line would split into arguments: the sizes go with commas.
   string(REPLACE ";" "," window_sizes "${PRISMFALL_WINDOW_ICON_SIZES}")
   add_custom_command(OUTPUT "${PRISMFALL_WINDOW_ICON_SOURCE}" ${theme_files}
-    COMMAND "${PRISMFALL_BASH}" "${CMAKE_SOURCE_DIR}/scripts/make-icon"
+    # A sanitizer build's bench would count Mesa's blocks, live when its driver unloads, as leaks.
+    COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
+            "${PRISMFALL_BASH}" "${CMAKE_SOURCE_DIR}/scripts/make-icon"
             $<TARGET_FILE:prismfall-bench> --theme "${PRISMFALL_THEME_DIR}"
     COMMAND "${CMAKE_COMMAND}" -DIMAGES=${PRISMFALL_THEME_DIR}/window
             -DSIZES=${window_sizes} -DOUTPUT=${PRISMFALL_WINDOW_ICON_SOURCE}
