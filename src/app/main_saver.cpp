@@ -1,14 +1,14 @@
 // prismfall-saver: the screensaver. "--help" and "--version" alone answer as the application's
-// do; otherwise "/c" shows where its settings come from, "/p" ends at once,
-// every other command line covers the primary monitor until the first input, or, given a window
-// (-window-id ID, XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
+// do; otherwise "/c" shows where its settings come from, "/p" ends at once, every other command
+// line covers the primary monitor until the first input, or, given a window (-window-id ID,
+// XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
 #include "app/app.h"
-#include "base/print.h"
 #include "app/command_line.h"
-#include "app/window_icon.h"
 #include "app/foreign_window.h"
 #include "app/saver_options.h"
 #include "app/window.h"
+#include "app/window_icon.h"
+#include "base/print.h"
 
 #include <cstdio>
 #include <cstdlib>
