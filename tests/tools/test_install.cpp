@@ -92,7 +92,8 @@ TEST_F(Installed, HoldsBothProgramsAndTheirManPages) {
     for (const char* key : {".B Esc", "PgUp", ".B F3", ".B Space"})
         EXPECT_TRUE(contains(app, key)) << key;
     for (const char* option :
-         {".B /c", ".B /p", "\\-window\\-id", ".B \\-root", "XSCREENSAVER_WINDOW"})
+         {".B /c", ".B /p", "\\-window\\-id", ".B \\-root", "XSCREENSAVER_WINDOW", ".BI \\-delay ",
+          "\\-\\-help", "\\-\\-version"})
         EXPECT_TRUE(contains(saver, option)) << option;
     // Every setting option the saver reads, its dashes escaped as man pages write them.
     for (const SaverOption& option : SAVER_OPTIONS) {
