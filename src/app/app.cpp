@@ -17,6 +17,7 @@
 #include "base/print.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/draw.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"

@@ -18,7 +18,6 @@ inline constexpr int APP_WINDOW_WIDTH = 1100;  // application window, screen coo
 inline constexpr int APP_WINDOW_HEIGHT = 760;  // application window, screen coordinates
 inline constexpr float MAX_FRAME_STEP = 0.05f; // cap of the motion step dt, seconds
 inline constexpr double FPS_WINDOW = 0.25;     // shortest frame-rate averaging window, seconds
-inline constexpr double FIELD_OF_VIEW = 60.0;  // vertical field of view, degrees
 inline constexpr double NEAR_PLANE = 0.5;      // near clipping plane, world units
 // Far plane beyond the render distance, world units.
 inline constexpr double FAR_PLANE_MARGIN = 80.0;

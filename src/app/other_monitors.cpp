@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "base/angles.h"
 #include "bodies/update.h"
+#include "render/draw.h"
 #include "settings/settings.h"
 #include "shapes/random.h"
 

@@ -14,8 +14,10 @@
 // table: N microseconds of sleep after each frame, 0 (the default) leaving the pace to vsync.
 #pragma once
 
+#include "settings/saved_keys.h"
 #include "settings/settings.h"
 
+#include <array>
 #include <cstdio>
 
 // What one option sets.
@@ -32,26 +34,23 @@ struct SaverOption {
     const char* key;
 };
 
-// The options in the order of the settings file's keys.
-inline constexpr SaverOption SAVER_OPTIONS[] = {
-    {"speed", SaverOptionKind::number, "speed"},
-    {"tumble", SaverOptionKind::number, "tumble"},
-    {"tumble-var", SaverOptionKind::number, "tumble_var"},
-    {"render-dist", SaverOptionKind::number, "render_dist"},
-    {"density", SaverOptionKind::number, "density"},
-    {"size-min", SaverOptionKind::number, "size_min"},
-    {"size-max", SaverOptionKind::number, "size_max"},
-    {"hue", SaverOptionKind::number, "hue"},
-    {"hue-cycle", SaverOptionKind::number, "hue_cycle"},
-    {"multicolor", SaverOptionKind::flag, "multicolor"},
-    {"glow", SaverOptionKind::number, "glow"},
-    {"flicker", SaverOptionKind::number, "flicker"},
-    {"mag-count", SaverOptionKind::number, "mag_count"},
-    {"glass-count", SaverOptionKind::number, "glass_count"},
-    {"mirror-count", SaverOptionKind::number, "mirror_count"},
-    {"fps", SaverOptionKind::fps, nullptr},
-};
-inline constexpr int SAVER_OPTION_COUNT = (int)(sizeof SAVER_OPTIONS / sizeof SAVER_OPTIONS[0]);
+// The options: the saved keys that have one, in the settings file's order, then -fps.
+inline constexpr int SAVER_OPTION_COUNT = saved_option_count() + 1;
+
+constexpr std::array<SaverOption, SAVER_OPTION_COUNT> saver_option_table() {
+    std::array<SaverOption, SAVER_OPTION_COUNT> options = {};
+    int next = 0;
+    for (const SavedKey& row : SAVED_KEYS) {
+        if (!row.option) continue;
+        const SaverOptionKind kind =
+            row.kind == SavedKind::Flag ? SaverOptionKind::flag : SaverOptionKind::number;
+        options[next++] = {row.option, kind, row.key};
+    }
+    options[next] = {"fps", SaverOptionKind::fps, nullptr};
+    return options;
+}
+
+inline constexpr std::array<SaverOption, SAVER_OPTION_COUNT> SAVER_OPTIONS = saver_option_table();
 
 inline constexpr const char* FRAME_DELAY_OPTION = "delay"; // its name without the dash
 // The longest sleep after a frame, microseconds (a second); a longer -delay sleeps this long.

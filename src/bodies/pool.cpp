@@ -29,7 +29,6 @@ int shape_cycle_counter = 0;
 bool clearance_grid_enabled = true;
 
 inline constexpr float FULL_TURN = (float)TWO_PI; // radians, single precision: 6.2831855
-inline constexpr float HUE_CIRCLE = 360.0f;       // degrees
 inline constexpr float MIN_AXIS_LENGTH = 0.0001f; // shorter spin-axis draws fall back to +x
 
 // --- Clearance grid ---------------------------------------------------------------------------
@@ -228,7 +227,7 @@ void reset_body_pool() {
 // A lens kind's slot count: its setting within 0 .. 1000, none when the catalogue lacks it.
 static int lens_slots(int count, int32_t lens_shape) {
     if (lens_shape < 0) return 0;
-    return std::clamp(count, 0, MAX_LENS_COUNT);
+    return std::clamp(count, LENS_COUNT_MIN, LENS_COUNT_MAX);
 }
 
 static int ordinary_slots() {
@@ -314,7 +313,7 @@ void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index)
     draw_axis(body.axis);
     body.spin_bias = 2.0f * random_unit() - 1.0f;
     body.angle = random_unit() * FULL_TURN;
-    body.hue_offset = random_unit() * HUE_CIRCLE;
+    body.hue_offset = random_unit() * HUE_TURN;
     body.fade = full_fade ? 1.0f : 0.0f;
 
     const float radius = settings.render_dist;

@@ -20,9 +20,10 @@
 #include <cstdint>
 
 #include "base/angles.h"
+#include "settings/settings.h"
 
-inline constexpr int MAX_BODIES = 7200;           // pool capacity, bodies
-inline constexpr int MAX_LENS_COUNT = 1000;       // lens slots of one kind
+// Pool capacity, bodies: the density's ceiling, which lenses and ordinary bodies share.
+inline constexpr int MAX_BODIES = DENSITY_MAX;
 inline constexpr int SPAWN_CANDIDATES = 80;       // positions tried before the last one is kept
 inline constexpr float CLEARANCE_GAP = 0.6f;      // free space kept between two bodies, units
 inline constexpr float RECYCLE_CAP_SPREAD = 0.9f; // far-cap disc radius, fraction of render_dist

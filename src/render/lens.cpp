@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr double TAN_HALF_FOV = 0.5773502692; // tan 30 degrees, half the vertical field of view
-constexpr double NEAREST_EYE_DEPTH = -0.4;    // eye depth above which a lens is skipped, units
-constexpr double MIN_RADIUS = 5.0;            // smallest screen radius drawn, pixels
+constexpr double HALF_FIELD_OF_VIEW = FIELD_OF_VIEW / 2.0 * DEGREE; // radians
+constexpr double NEAREST_EYE_DEPTH = -0.4; // eye depth above which a lens is skipped, units
+constexpr double MIN_RADIUS = 5.0;         // smallest screen radius drawn, pixels
 // How far beyond the radius a lens can light a pixel: half the widest rim line (2.5 px) and the
 // smoothing of its edges, with room to spare, pixels. A lens wholly farther outside the frame
 // than this shows nothing, and is neither drawn nor copied for.
@@ -188,7 +188,7 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
         return false;
     if (depth < 0.0 || depth > 1.0) return false;
     const float scale = kind.size_factor * body.size;
-    const double radius = scale * (0.5 * height) / (-TAN_HALF_FOV * eye_depth);
+    const double radius = scale * (0.5 * height) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
     if (radius < MIN_RADIUS) return false;
     lens.radius = std::min(radius, kind.radius_limit * height);
     if (!reaches_frame(lens, width, height)) return false;

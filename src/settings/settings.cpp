@@ -1,12 +1,14 @@
 // The settings block's storage, its limits, and the reading and writing of the settings file.
 //
-// One table of the saved keys, in file order, drives both directions: load looks a key
-// up in it and save walks it. Loading is forgiving by design (bad lines are skipped, values are
-// clamped) and one line loop serves the file and bytes in memory alike. Saving hands the lines to
-// the file layer (base/file.h), which replaces the file whole or not at all, follows a link at the
-// path and rewrites the file in place where its folder refuses new files. Nothing here allocates
-// but the C library's stream records.
+// The table of the saved keys (settings/saved_keys.h), in file order, drives both directions and
+// the limits: load looks a key up in it, save and the limits walk it. Loading is forgiving by
+// design (bad lines are skipped, values are clamped) and one line loop serves the file and bytes in
+// memory alike. Saving hands the lines to the file layer (base/file.h), which replaces the file
+// whole or not at all, follows a link at the path and rewrites the file in place where its folder
+// refuses new files. Nothing here allocates but the C library's stream records.
 #include "settings/settings.h"
+
+#include "settings/saved_keys.h"
 
 #include "base/file.h"
 #include "base/print.h"
@@ -26,57 +28,12 @@ Settings settings = DEFAULT_SETTINGS;
 namespace {
 
 constexpr const char* SETTINGS_HEADER = "# Prismfall settings (auto-saved on exit)";
-constexpr double UNBOUNDED = std::numeric_limits<double>::infinity(); // a side with no limit
-
 constexpr double INT_FIELD_LOW = -2147483648.0; // lowest value an int32 field can take
 constexpr double INT_FIELD_HIGH = 2147483647.0; // highest value an int32 field can take
 
-enum class FieldKind { Real, Whole };
-
-// One saved key: its text in the file and the field it names. Exactly one of the two member
-// pointers is set, the one matching kind. A float field also carries its limits (UNBOUNDED on an
-// open side), so that a value too large for a float can be clamped before it is converted.
-struct SavedField {
-    const char* key;
-    FieldKind kind;
-    float Settings::*real;
-    int Settings::*whole;
-    double low, high;
-};
-
-constexpr SavedField real_field(const char* key, float Settings::*field, double low, double high) {
-    return {key, FieldKind::Real, field, nullptr, low, high};
-}
-
-constexpr SavedField whole_field(const char* key, int Settings::*field) {
-    return {key, FieldKind::Whole, nullptr, field, INT_FIELD_LOW, INT_FIELD_HIGH};
-}
-
-// The saved keys in the order they are written.
-constexpr SavedField SAVED_FIELDS[] = {
-    real_field("speed", &Settings::speed, SPEED_MIN, SPEED_MAX),
-    real_field("tumble", &Settings::tumble, PERCENT_MIN, PERCENT_MAX),
-    real_field("tumble_var", &Settings::tumble_var, PERCENT_MIN, PERCENT_MAX),
-    real_field("render_dist", &Settings::render_dist, RENDER_DIST_MIN, RENDER_DIST_MAX),
-    whole_field("density", &Settings::density),
-    real_field("size_min", &Settings::size_min, SIZE_FLOOR, UNBOUNDED),
-    real_field("size_max", &Settings::size_max, SIZE_FLOOR, SIZE_MAX_CEILING),
-    real_field("hue", &Settings::hue, -UNBOUNDED, UNBOUNDED),
-    real_field("hue_cycle", &Settings::hue_cycle, PERCENT_MIN, PERCENT_MAX),
-    whole_field("multicolor", &Settings::multicolor),
-    whole_field("cycle_shapes", &Settings::cycle_shapes),
-    real_field("glow", &Settings::glow, PERCENT_MIN, PERCENT_MAX),
-    real_field("flicker", &Settings::flicker, PERCENT_MIN, PERCENT_MAX),
-    whole_field("mag_count", &Settings::mag_count),
-    whole_field("glass_count", &Settings::glass_count),
-    whole_field("mirror_count", &Settings::mirror_count),
-    whole_field("fullscreen", &Settings::fullscreen),
-    whole_field("other_monitors", &Settings::other_monitors),
-};
-
 // The key must match in full: "speed" is not a prefix match for "speed_x" nor for "spe".
-const SavedField* find_field(const char* key, size_t length) {
-    for (const SavedField& field : SAVED_FIELDS) {
+const SavedKey* find_field(const char* key, size_t length) {
+    for (const SavedKey& field : SAVED_KEYS) {
         if (strlen(field.key) == length && strncmp(field.key, key, length) == 0) return &field;
     }
     return nullptr;
@@ -102,7 +59,7 @@ bool names_non_finite(const char* text) {
 // large for a float (speed=1e39) still ends at the limit, as the limits would take it. Only where
 // a side has no limit (hue, the top of size_min) does such a number stay out of a float's range,
 // and it is ignored: an infinity would pass the open limit and the hue's wrap would make it NaN.
-void store_real(const SavedField& field, float& slot, double value) {
+void store_real(const SavedKey& field, float& slot, double value) {
     value = std::clamp(value, field.low, field.high);
     if (!(std::fabs(value) <= FLT_MAX)) return;
     slot = (float)value;
@@ -110,9 +67,9 @@ void store_real(const SavedField& field, float& slot, double value) {
 
 // Converting an out-of-range double to int is undefined, so the value is first brought into the
 // int32 range; the limits then pull it the rest of the way.
-void store_whole(const SavedField& field, int& slot, double value) {
+void store_whole(int& slot, double value) {
     if (std::isnan(value)) return;
-    slot = (int)std::clamp(value, field.low, field.high);
+    slot = (int)std::clamp(value, INT_FIELD_LOW, INT_FIELD_HIGH);
 }
 
 int to_flag(int value) {
@@ -121,8 +78,8 @@ int to_flag(int value) {
 
 bool write_settings_lines(FILE* file, const Settings& block) {
     bool ok = print_to(file, "%s\n", SETTINGS_HEADER) >= 0;
-    for (const SavedField& field : SAVED_FIELDS) {
-        const int written = field.kind == FieldKind::Real
+    for (const SavedKey& field : SAVED_KEYS) {
+        const int written = field.real
                                 ? print_to(file, "%s=%g\n", field.key, (double)(block.*field.real))
                                 : print_to(file, "%s=%d\n", field.key, block.*field.whole);
         ok = ok && written >= 0;
@@ -150,6 +107,37 @@ const char* home_directory() {
 // The one line a failed save leaves on standard error.
 void report_save_failure(const char* path, const char* reason) {
     print_to(stderr, "Prismfall: could not save settings to %s: %s\n", path, reason);
+}
+
+// One key's own limit; the size pair's order is apply_size_order's.
+void apply_key_limits(Settings& block, const SavedKey& row) {
+    switch (row.kind) {
+    case SavedKind::Number:
+        block.*row.real = std::clamp(block.*row.real, (float)row.low, (float)row.high);
+        break;
+    case SavedKind::Count:
+        block.*row.whole = std::clamp(block.*row.whole, (int)row.low, (int)row.high);
+        break;
+    case SavedKind::Flag:
+        block.*row.whole = to_flag(block.*row.whole);
+        break;
+    case SavedKind::Hue:
+        block.*row.real = wrap_hue(block.*row.real);
+        break;
+    case SavedKind::Size:
+        break;
+    }
+}
+
+// size_min has no ceiling, so it may end above size_max; spawning then uses size_min alone.
+void apply_size_order(Settings& block) {
+    if (block.size_min < SIZE_FLOOR) {
+        block.size_min = SIZE_FLOOR;
+        block.size_max = std::clamp(block.size_max, SIZE_FLOOR, SIZE_MAX_CEILING);
+    } else {
+        if (block.size_min > block.size_max) block.size_max = block.size_min;
+        block.size_max = std::min(block.size_max, SIZE_MAX_CEILING);
+    }
 }
 
 } // namespace
@@ -229,46 +217,19 @@ void apply_settings_line(Settings& block, const char* line) {
     if (line[0] == '#' || line[0] == '\n') return;
     const char* equals = strchr(line, '=');
     if (!equals) return;
-    const SavedField* field = find_field(line, (size_t)(equals - line));
+    const SavedKey* field = find_field(line, (size_t)(equals - line));
     if (!field) return;
     const char* text = equals + 1;
     if (names_non_finite(text)) return;
     const double value = atof(text);
-    if (field->kind == FieldKind::Real)
+    if (field->real)
         store_real(*field, block.*field->real, value);
     else
-        store_whole(*field, block.*field->whole, value);
+        store_whole(block.*field->whole, value);
 }
 
 void apply_settings_limits(Settings& block) {
-    block.speed = std::clamp(block.speed, SPEED_MIN, SPEED_MAX);
-    block.tumble = std::clamp(block.tumble, PERCENT_MIN, PERCENT_MAX);
-    block.tumble_var = std::clamp(block.tumble_var, PERCENT_MIN, PERCENT_MAX);
-    block.render_dist = std::clamp(block.render_dist, RENDER_DIST_MIN, RENDER_DIST_MAX);
-
-    block.mag_count = std::clamp(block.mag_count, LENS_COUNT_MIN, LENS_COUNT_MAX);
-    block.glass_count = std::clamp(block.glass_count, LENS_COUNT_MIN, LENS_COUNT_MAX);
-    block.mirror_count = std::clamp(block.mirror_count, LENS_COUNT_MIN, LENS_COUNT_MAX);
-
-    block.hue_cycle = std::clamp(block.hue_cycle, PERCENT_MIN, PERCENT_MAX);
-    block.glow = std::clamp(block.glow, PERCENT_MIN, PERCENT_MAX);
-    block.flicker = std::clamp(block.flicker, PERCENT_MIN, PERCENT_MAX);
-
-    block.hue = wrap_hue(block.hue);
-
-    block.density = std::clamp(block.density, DENSITY_MIN, DENSITY_MAX);
-
-    // size_min has no ceiling, so it may end above size_max; spawning then uses size_min alone.
-    if (block.size_min < SIZE_FLOOR) {
-        block.size_min = SIZE_FLOOR;
-        block.size_max = std::clamp(block.size_max, SIZE_FLOOR, SIZE_MAX_CEILING);
-    } else {
-        if (block.size_min > block.size_max) block.size_max = block.size_min;
-        block.size_max = std::min(block.size_max, SIZE_MAX_CEILING);
-    }
-
-    block.multicolor = to_flag(block.multicolor);
-    block.cycle_shapes = to_flag(block.cycle_shapes);
-    block.fullscreen = to_flag(block.fullscreen);
-    block.other_monitors = to_flag(block.other_monitors);
+    for (const SavedKey& row : SAVED_KEYS)
+        apply_key_limits(block, row);
+    apply_size_order(block);
 }

@@ -2,12 +2,13 @@
 // the settings file, over the built-in defaults, leave every value within its limits and the
 // unsaved values untouched.
 //
-// Limits: speed -100..100; tumble, tumble_var, hue_cycle, glow, flicker 0..100; render_dist
-// 40..1520; density 1..7200; size_min at least 0.4 (no ceiling); size_max 0.4..54 and at least
-// size_min while that is at most 54; hue in [0, 360); the three flags 0 or 1; each lens count
-// 0..1000. A comparison with NaN fails, so a NaN anywhere is caught as out of range.
+// The limits are the saved keys' table's (settings/saved_keys.h), every row of it: a float
+// within low .. high (an open top still below infinity, which the loader refuses), an int within
+// low .. high, a flag 0 or 1, the hue in [0, 360), and size_max at least size_min while that is
+// at most 54. A comparison with NaN fails, so a NaN anywhere is caught as out of range.
 #pragma once
 
+#include "settings/saved_keys.h"
 #include "settings/settings.h"
 
 #include <cfloat>
@@ -27,27 +28,29 @@ inline bool is_flag(int value) {
     return value == 0 || value == 1;
 }
 
+// True when the row's value in the block lies within the row's limits.
+inline bool within_limits(const Settings& s, const SavedKey& row) {
+    switch (row.kind) {
+    case SavedKind::Count:
+        return within(s.*row.whole, (int)row.low, (int)row.high);
+    case SavedKind::Flag:
+        return is_flag(s.*row.whole);
+    case SavedKind::Hue:
+        return s.*row.real >= 0.0f && s.*row.real < HUE_TURN;
+    case SavedKind::Number:
+    case SavedKind::Size:
+        break;
+    }
+    const float high = row.high == UNBOUNDED ? FLT_MAX : (float)row.high;
+    return within(s.*row.real, (float)row.low, high);
+}
+
 // The first saved value outside its limits, by its key, or null when all are within.
 inline const char* saved_value_out_of_limits(const Settings& s) {
-    if (!within(s.speed, SPEED_MIN, SPEED_MAX)) return "speed";
-    if (!within(s.tumble, PERCENT_MIN, PERCENT_MAX)) return "tumble";
-    if (!within(s.tumble_var, PERCENT_MIN, PERCENT_MAX)) return "tumble_var";
-    if (!within(s.render_dist, RENDER_DIST_MIN, RENDER_DIST_MAX)) return "render_dist";
-    if (!within(s.density, DENSITY_MIN, DENSITY_MAX)) return "density";
-    // No ceiling, but an infinity would still be out of range: the loader refuses it.
-    if (!within(s.size_min, SIZE_FLOOR, FLT_MAX)) return "size_min";
-    if (!within(s.size_max, SIZE_FLOOR, SIZE_MAX_CEILING)) return "size_max";
+    for (const SavedKey& row : SAVED_KEYS) {
+        if (!within_limits(s, row)) return row.key;
+    }
     if (s.size_min <= SIZE_MAX_CEILING && s.size_max < s.size_min) return "size_max";
-    if (!(s.hue >= 0.0f && s.hue < HUE_TURN)) return "hue";
-    if (!within(s.hue_cycle, PERCENT_MIN, PERCENT_MAX)) return "hue_cycle";
-    if (!is_flag(s.multicolor)) return "multicolor";
-    if (!is_flag(s.cycle_shapes)) return "cycle_shapes";
-    if (!within(s.glow, PERCENT_MIN, PERCENT_MAX)) return "glow";
-    if (!within(s.flicker, PERCENT_MIN, PERCENT_MAX)) return "flicker";
-    if (!within(s.mag_count, LENS_COUNT_MIN, LENS_COUNT_MAX)) return "mag_count";
-    if (!within(s.glass_count, LENS_COUNT_MIN, LENS_COUNT_MAX)) return "glass_count";
-    if (!within(s.mirror_count, LENS_COUNT_MIN, LENS_COUNT_MAX)) return "mirror_count";
-    if (!is_flag(s.fullscreen)) return "fullscreen";
     return nullptr;
 }
 
