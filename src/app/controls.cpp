@@ -10,105 +10,24 @@
 #include "app/app.h"
 #include "app/window.h"
 #include "bodies/pool.h"
+#include "settings/saved_keys.h"
 #include "settings/settings.h"
 
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
-
-// A key that steps a float setting within its limits.
-struct FloatStep {
-    int key;
-    float Settings::*field;
-    float step;  // added per press, in the field's unit
-    float lower; // limits, in the field's unit
-    float upper;
-};
 
 constexpr float SPEED_STEP = 2.5f;        // percent per press
 constexpr float TUMBLE_STEP = 2.5f;       // percent per press
 constexpr float PERCENT_STEP = 5.0f;      // percent per press of the other percentages
 constexpr float RENDER_DIST_STEP = 10.0f; // world units per press
-
-constexpr FloatStep FLOAT_STEPS[] = {
-    {GLFW_KEY_PAGE_UP, &Settings::speed, SPEED_STEP, SPEED_MIN, SPEED_MAX},       // PgUp
-    {GLFW_KEY_PAGE_DOWN, &Settings::speed, -SPEED_STEP, SPEED_MIN, SPEED_MAX},    // PgDn
-    {GLFW_KEY_E, &Settings::tumble, TUMBLE_STEP, PERCENT_MIN, PERCENT_MAX},       // E
-    {GLFW_KEY_Q, &Settings::tumble, -TUMBLE_STEP, PERCENT_MIN, PERCENT_MAX},      // Q
-    {GLFW_KEY_T, &Settings::tumble_var, PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},  // T
-    {GLFW_KEY_Y, &Settings::tumble_var, -PERCENT_STEP, PERCENT_MIN, PERCENT_MAX}, // Y
-    {GLFW_KEY_X, &Settings::render_dist, RENDER_DIST_STEP, RENDER_DIST_MIN, RENDER_DIST_MAX},  // X
-    {GLFW_KEY_Z, &Settings::render_dist, -RENDER_DIST_STEP, RENDER_DIST_MIN, RENDER_DIST_MAX}, // Z
-    {GLFW_KEY_C, &Settings::hue_cycle, PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},                // C
-    {GLFW_KEY_V, &Settings::hue_cycle, -PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},               // V
-    {GLFW_KEY_O, &Settings::glow, PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},                     // O
-    {GLFW_KEY_L, &Settings::glow, -PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},                    // L
-    {GLFW_KEY_G, &Settings::flicker, PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},                  // G
-    {GLFW_KEY_H, &Settings::flicker, -PERCENT_STEP, PERCENT_MIN, PERCENT_MAX},                 // H
-};
-
-// A key that steps an integer count within its limits.
-struct CountStep {
-    int key;
-    int Settings::*field;
-    int step; // added per press, bodies
-    int lower;
-    int upper;
-};
-
-constexpr CountStep COUNT_STEPS[] = {
-    {GLFW_KEY_B, &Settings::mag_count, 1, LENS_COUNT_MIN, LENS_COUNT_MAX},     // B
-    {GLFW_KEY_P, &Settings::mag_count, -1, LENS_COUNT_MIN, LENS_COUNT_MAX},    // P
-    {GLFW_KEY_1, &Settings::glass_count, 1, LENS_COUNT_MIN, LENS_COUNT_MAX},   // 1
-    {GLFW_KEY_2, &Settings::glass_count, -1, LENS_COUNT_MIN, LENS_COUNT_MAX},  // 2
-    {GLFW_KEY_3, &Settings::mirror_count, 1, LENS_COUNT_MIN, LENS_COUNT_MAX},  // 3
-    {GLFW_KEY_4, &Settings::mirror_count, -1, LENS_COUNT_MIN, LENS_COUNT_MAX}, // 4
-};
-
-// A key that steps the effective density shown on screen.
-struct DensityStep {
-    int key;
-    int step;       // bodies of the shown figure per press
-    bool fill_pool; // fit the pool at once instead of on the next frame
-};
-
-constexpr int DENSITY_STEP = 10; // bodies of the shown figure per press
-
-constexpr DensityStep DENSITY_STEPS[] = {
-    {GLFW_KEY_EQUAL, DENSITY_STEP, true},   // = (the + key without shift)
-    {GLFW_KEY_MINUS, -DENSITY_STEP, false}, // -
-};
-
-// A key that steps one of the two size bounds.
-struct SizeStep {
-    int key;
-    bool maximum; // size_max (I, K) rather than size_min (U, J)
-    float step;   // world units per press
-};
-
-constexpr float SIZE_STEP = 0.2f; // world units per press
-
-constexpr SizeStep SIZE_STEPS[] = {
-    {GLFW_KEY_U, false, SIZE_STEP},  // U
-    {GLFW_KEY_J, false, -SIZE_STEP}, // J
-    {GLFW_KEY_I, true, SIZE_STEP},   // I
-    {GLFW_KEY_K, true, -SIZE_STEP},  // K
-};
-
-// A key that turns the base hue.
-struct HueStep {
-    int key;
-    float step; // degrees per press
-};
-
-constexpr float HUE_STEP = 6.0f; // degrees per press
-
-constexpr HueStep HUE_STEPS[] = {
-    {GLFW_KEY_RIGHT_BRACKET, HUE_STEP}, // ]
-    {GLFW_KEY_LEFT_BRACKET, -HUE_STEP}, // [
-};
+constexpr int LENS_STEP = 1;              // lens bodies per press
+constexpr int DENSITY_STEP = 10;          // bodies of the shown figure per press
+constexpr float SIZE_STEP = 0.2f;         // world units per press
+constexpr float HUE_STEP = 6.0f;          // degrees per press
 
 // Cycling restarts at the first catalogue entry.
 void restart_shape_cycle() {
@@ -120,20 +39,87 @@ void apply_swap_interval() {
     glfwSwapInterval(settings.vsync);
 }
 
-// A key that flips a 0/1 setting, with what has to follow the flip.
-struct Toggle {
-    int key;
-    int Settings::*field;
-    void (*after)(); // or null
+// What a stepping or toggling key does.
+enum class KeyAction {
+    Step,    // steps a float setting within its saved limits
+    Count,   // steps an int setting within its saved limits
+    Density, // steps the effective density shown on screen
+    SizeMin, // steps size_min (floor, no ceiling; size_max follows)
+    SizeMax, // steps size_max (at least size_min, at most 54)
+    Hue,     // turns the base hue
+    Toggle,  // flips a 0/1 setting, then runs what has to follow
 };
 
-constexpr Toggle TOGGLES[] = {
-    {GLFW_KEY_SPACE, &Settings::paused, nullptr},               // Space
-    {GLFW_KEY_M, &Settings::multicolor, nullptr},               // M
-    {GLFW_KEY_N, &Settings::cycle_shapes, restart_shape_cycle}, // N
-    {GLFW_KEY_F1, &Settings::perf_hud, nullptr},                // F1
-    {GLFW_KEY_F2, &Settings::vsync, apply_swap_interval},       // F2
-    {GLFW_KEY_F3, &Settings::bloom, nullptr},                   // F3
+// One key: its action and what the action needs. Every field but the first two belongs to some
+// actions only, and the builders below fill only their own action's.
+struct KeyBinding {
+    int key;
+    KeyAction action;
+    float Settings::*real = nullptr; // Step: the setting
+    int Settings::*whole = nullptr;  // Count, Toggle: the setting
+    float step = 0.0f;               // Step, SizeMin, SizeMax, Hue: per press, the field's unit
+    int count_step = 0;              // Count, Density: bodies per press
+    bool fill_pool = false;          // Density: fit the pool at once instead of on the next frame
+    void (*after)() = nullptr;       // Toggle: what follows the flip, or null
+};
+
+constexpr KeyBinding step_key(int key, float Settings::*field, float step) {
+    return {.key = key, .action = KeyAction::Step, .real = field, .step = step};
+}
+constexpr KeyBinding count_key(int key, int Settings::*field, int step) {
+    return {.key = key, .action = KeyAction::Count, .whole = field, .count_step = step};
+}
+constexpr KeyBinding density_key(int key, int step, bool fill_pool) {
+    return {.key = key, .action = KeyAction::Density, .count_step = step, .fill_pool = fill_pool};
+}
+constexpr KeyBinding size_key(int key, KeyAction which, float step) {
+    return {.key = key, .action = which, .step = step};
+}
+constexpr KeyBinding hue_key(int key, float step) {
+    return {.key = key, .action = KeyAction::Hue, .step = step};
+}
+constexpr KeyBinding toggle_key(int key, int Settings::*field, void (*after)() = nullptr) {
+    return {.key = key, .action = KeyAction::Toggle, .whole = field, .after = after};
+}
+
+using S = Settings;
+
+// The stepping and toggling keys, in the panel's order.
+constexpr KeyBinding KEY_BINDINGS[] = {
+    step_key(GLFW_KEY_PAGE_UP, &S::speed, SPEED_STEP),             // PgUp
+    step_key(GLFW_KEY_PAGE_DOWN, &S::speed, -SPEED_STEP),          // PgDn
+    step_key(GLFW_KEY_E, &S::tumble, TUMBLE_STEP),                 // E
+    step_key(GLFW_KEY_Q, &S::tumble, -TUMBLE_STEP),                // Q
+    step_key(GLFW_KEY_T, &S::tumble_var, PERCENT_STEP),            // T
+    step_key(GLFW_KEY_Y, &S::tumble_var, -PERCENT_STEP),           // Y
+    step_key(GLFW_KEY_X, &S::render_dist, RENDER_DIST_STEP),       // X
+    step_key(GLFW_KEY_Z, &S::render_dist, -RENDER_DIST_STEP),      // Z
+    density_key(GLFW_KEY_EQUAL, DENSITY_STEP, true),               // = (+ without shift)
+    density_key(GLFW_KEY_MINUS, -DENSITY_STEP, false),             // -
+    size_key(GLFW_KEY_U, KeyAction::SizeMin, SIZE_STEP),           // U
+    size_key(GLFW_KEY_J, KeyAction::SizeMin, -SIZE_STEP),          // J
+    size_key(GLFW_KEY_I, KeyAction::SizeMax, SIZE_STEP),           // I
+    size_key(GLFW_KEY_K, KeyAction::SizeMax, -SIZE_STEP),          // K
+    hue_key(GLFW_KEY_RIGHT_BRACKET, HUE_STEP),                     // ]
+    hue_key(GLFW_KEY_LEFT_BRACKET, -HUE_STEP),                     // [
+    step_key(GLFW_KEY_C, &S::hue_cycle, PERCENT_STEP),             // C
+    step_key(GLFW_KEY_V, &S::hue_cycle, -PERCENT_STEP),            // V
+    toggle_key(GLFW_KEY_M, &S::multicolor),                        // M
+    step_key(GLFW_KEY_O, &S::glow, PERCENT_STEP),                  // O
+    step_key(GLFW_KEY_L, &S::glow, -PERCENT_STEP),                 // L
+    step_key(GLFW_KEY_G, &S::flicker, PERCENT_STEP),               // G
+    step_key(GLFW_KEY_H, &S::flicker, -PERCENT_STEP),              // H
+    count_key(GLFW_KEY_B, &S::mag_count, LENS_STEP),               // B
+    count_key(GLFW_KEY_P, &S::mag_count, -LENS_STEP),              // P
+    count_key(GLFW_KEY_1, &S::glass_count, LENS_STEP),             // 1
+    count_key(GLFW_KEY_2, &S::glass_count, -LENS_STEP),            // 2
+    count_key(GLFW_KEY_3, &S::mirror_count, LENS_STEP),            // 3
+    count_key(GLFW_KEY_4, &S::mirror_count, -LENS_STEP),           // 4
+    toggle_key(GLFW_KEY_N, &S::cycle_shapes, restart_shape_cycle), // N
+    toggle_key(GLFW_KEY_F1, &S::perf_hud),                         // F1
+    toggle_key(GLFW_KEY_F2, &S::vsync, apply_swap_interval),       // F2
+    toggle_key(GLFW_KEY_F3, &S::bloom),                            // F3
+    toggle_key(GLFW_KEY_SPACE, &S::paused),                        // Space
 };
 
 // A held key that moves one camera value.
@@ -198,41 +184,57 @@ void step_hue(float step) {
     settings.hue = wrap_hue(settings.hue + step);
 }
 
+// The saved key's limits of a field, from the saved keys' table.
+template <typename T> const SavedKey& saved_row(T Settings::*field) {
+    for (const SavedKey& row : SAVED_KEYS) {
+        if constexpr (std::is_same_v<T, float>) {
+            if (row.real == field) return row;
+        } else {
+            if (row.whole == field) return row;
+        }
+    }
+    return SAVED_KEYS[0]; // every stepped field is a saved key
+}
+
+void apply_binding(const KeyBinding& row) {
+    switch (row.action) {
+    case KeyAction::Step: {
+        const SavedKey& limits = saved_row(row.real);
+        settings.*row.real =
+            step_within(settings.*row.real, row.step, (float)limits.low, (float)limits.high);
+        break;
+    }
+    case KeyAction::Count: {
+        const SavedKey& limits = saved_row(row.whole);
+        settings.*row.whole =
+            step_within(settings.*row.whole, row.count_step, (int)limits.low, (int)limits.high);
+        break;
+    }
+    case KeyAction::Density:
+        step_density(row.count_step);
+        if (row.fill_pool) sync_body_pool();
+        break;
+    case KeyAction::SizeMin:
+        step_size_min(row.step);
+        break;
+    case KeyAction::SizeMax:
+        step_size_max(row.step);
+        break;
+    case KeyAction::Hue:
+        step_hue(row.step);
+        break;
+    case KeyAction::Toggle:
+        settings.*row.whole = settings.*row.whole ? 0 : 1;
+        if (row.after) row.after();
+        break;
+    }
+}
+
 // Applies a stepping or toggling key; returns false when the key is none of those.
 bool apply_table_key(int key) {
-    for (const FloatStep& row : FLOAT_STEPS) {
+    for (const KeyBinding& row : KEY_BINDINGS) {
         if (row.key != key) continue;
-        settings.*row.field = step_within(settings.*row.field, row.step, row.lower, row.upper);
-        return true;
-    }
-    for (const CountStep& row : COUNT_STEPS) {
-        if (row.key != key) continue;
-        settings.*row.field = step_within(settings.*row.field, row.step, row.lower, row.upper);
-        return true;
-    }
-    for (const DensityStep& row : DENSITY_STEPS) {
-        if (row.key != key) continue;
-        step_density(row.step);
-        if (row.fill_pool) sync_body_pool();
-        return true;
-    }
-    for (const SizeStep& row : SIZE_STEPS) {
-        if (row.key != key) continue;
-        if (row.maximum)
-            step_size_max(row.step);
-        else
-            step_size_min(row.step);
-        return true;
-    }
-    for (const HueStep& row : HUE_STEPS) {
-        if (row.key != key) continue;
-        step_hue(row.step);
-        return true;
-    }
-    for (const Toggle& row : TOGGLES) {
-        if (row.key != key) continue;
-        settings.*row.field = settings.*row.field ? 0 : 1;
-        if (row.after) row.after();
+        apply_binding(row);
         return true;
     }
     return false;
