@@ -43,28 +43,90 @@ uint64_t frames_run = 0;
 uint64_t gl_error_count = 0;
 RunFigures run_figures = {};
 
-// The key list printed at application start-up, one row per line.
-inline constexpr const char* KEY_BANNER[] = {
-    "",
-    "PRISMFALL \u2014 vector solids & asteroids tumbling through space",
-    "------------------------------------------------------------",
-    "  W/A/S/D         move (pan) camera    Arrows            rotate camera",
-    "  PgUp/PgDn       approach speed (PgDn past 0 = reverse)",
-    "                                       Q / E             tumble rate",
-    "  T / Y           tumble variance      Z / X             render distance",
-    "  U / J           size min             I / K             size max",
-    "  [ / ]           hue                  C / V             hue-cycle rate",
-    "  O / L           glow                 G / H             flicker",
-    "  B / P           magnifier count      1 / 2             glass-ball count",
-    "  3 / 4           mirror-ball count    (each 0..1000, extra of the density)",
-    "  + / -           density              M  color   N  shapes",
-    "  F / F11         fullscreen           Space pause   Esc quit",
-    "  F1              perf HUD             F2    VSync on/off (uncap FPS)",
-    "  F3              bloom / legacy glow",
-    "",
-    "  (all settings are also shown in the on-screen display)",
-    "",
+namespace {
+
+// One cell of a key-list line: a control's keys and what they do, each padded to its width (a
+// width of 0 pads nothing, as in a line's last cell).
+struct BannerCell {
+    KeyControl control; // whose labels; KeyControl::count leaves the cell blank
+    int key_width;      // columns of the keys' label
+    int text_width;     // columns of the text
 };
+
+// One line of the key list: a text of its own, or up to three cells after the indent, then a
+// note (formatted with the lens counts' limits).
+struct BannerLine {
+    const char* text = nullptr;
+    BannerCell cells[3] = {};
+    const char* note = nullptr;
+};
+
+constexpr int BANNER_LINE_CAPACITY = 128; // bytes of one key-list line, terminator included
+constexpr const char* BANNER_INDENT = "  ";
+constexpr int LEFT_KEYS = 16;  // columns of the left keys
+constexpr int LEFT_TEXT = 21;  // columns of the left text
+constexpr int RIGHT_KEYS = 18; // columns of the right keys
+constexpr BannerCell BLANK_LEFT = {KeyControl::count, LEFT_KEYS, LEFT_TEXT};
+
+constexpr BannerCell left(KeyControl control) {
+    return {control, LEFT_KEYS, LEFT_TEXT};
+}
+constexpr BannerCell last(KeyControl control, int key_width) {
+    return {control, key_width, 0};
+}
+
+using K = KeyControl;
+
+// The key list printed at application start-up, one row per line.
+constexpr BannerLine KEY_BANNER[] = {
+    {.text = ""},
+    {.text = "PRISMFALL \u2014 vector solids & asteroids tumbling through space"},
+    {.text = "------------------------------------------------------------"},
+    {.cells = {left(K::move_camera), last(K::turn_camera, RIGHT_KEYS)}},
+    {.cells = {last(K::speed, LEFT_KEYS)}},
+    {.cells = {BLANK_LEFT, last(K::tumble, RIGHT_KEYS)}},
+    {.cells = {left(K::tumble_var), last(K::render_dist, RIGHT_KEYS)}},
+    {.cells = {left(K::size_min), last(K::size_max, RIGHT_KEYS)}},
+    {.cells = {left(K::hue), last(K::hue_cycle, RIGHT_KEYS)}},
+    {.cells = {left(K::glow), last(K::flicker, RIGHT_KEYS)}},
+    {.cells = {left(K::mag_count), last(K::glass_count, RIGHT_KEYS)}},
+    {.cells = {left(K::mirror_count)}, .note = "(each %d..%d, extra of the density)"},
+    {.cells = {left(K::density), {K::multicolor, 3, 8}, last(K::cycle_shapes, 3)}},
+    {.cells = {left(K::fullscreen), {K::pause, 6, 8}, last(K::quit, 4)}},
+    {.cells = {left(K::perf_hud), last(K::vsync, 6)}},
+    {.cells = {last(K::bloom, LEFT_KEYS)}},
+    {.text = ""},
+    {.text = "  (all settings are also shown in the on-screen display)"},
+    {.text = ""},
+};
+
+// Appends what format gives at the end of the line, cut where the buffer ends.
+template <typename... Values>
+void append(char (&line)[BANNER_LINE_CAPACITY], int& used, const char* format, Values... values) {
+    if (used >= BANNER_LINE_CAPACITY) return;
+    const int length = format_text(line + used, sizeof line - used, format, values...);
+    if (length > 0) used += length;
+}
+
+void format_banner_line(const BannerLine& banner, char (&line)[BANNER_LINE_CAPACITY]) {
+    int used = 0;
+    line[0] = '\0';
+    if (banner.text) {
+        append(line, used, "%s", banner.text);
+        return;
+    }
+    append(line, used, "%s", BANNER_INDENT);
+    for (const BannerCell& cell : banner.cells) {
+        if (cell.key_width == 0) break;
+        const bool blank = cell.control == KeyControl::count;
+        const char* keys = blank ? "" : key_labels(cell.control).banner_keys;
+        const char* text = blank ? "" : key_labels(cell.control).banner_text;
+        append(line, used, "%-*s%-*s", cell.key_width, keys, cell.text_width, text);
+    }
+    if (banner.note) append(line, used, banner.note, LENS_COUNT_MIN, LENS_COUNT_MAX);
+}
+
+} // namespace
 
 void reset_run_state() {
     quit_requested = 0;
@@ -92,8 +154,11 @@ static double milliseconds_since(std::chrono::steady_clock::time_point start) {
 }
 
 static void print_key_banner() {
-    for (const char* line : KEY_BANNER)
+    char line[BANNER_LINE_CAPACITY];
+    for (const BannerLine& banner : KEY_BANNER) {
+        format_banner_line(banner, line);
         print_out("%s\n", line);
+    }
     fflush(stdout);
 }
 

@@ -1,6 +1,10 @@
-// Application keyboard controls: the key table, the density and size rules, the hue wrap, the
-// toggles and the held camera keys. Runs on the main thread (the callback inside
+// Application keyboard controls: the key binding table, the density and size rules, the hue
+// wrap, the toggles and the held camera keys. Runs on the main thread (the callback inside
 // glfwPollEvents, the held keys in the frame loop).
+//
+// The key binding table has one row per control (24, in the panel's order): the labels the
+// start-up key list and the panel show, and the keys bound to it with what each does. A pressed
+// key is looked up there once; the steps' limits are the saved keys' table's.
 //
 // Stepped values take the step, then the lower limit if below it, else the upper limit if above
 // it. The density keys step the effective figure shown on screen (density x render_dist / 140)
@@ -16,6 +20,7 @@
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -39,22 +44,25 @@ void apply_swap_interval() {
     glfwSwapInterval(settings.vsync);
 }
 
-// What a stepping or toggling key does.
+// What a bound key does.
 enum class KeyAction {
-    Step,    // steps a float setting within its saved limits
-    Count,   // steps an int setting within its saved limits
-    Density, // steps the effective density shown on screen
-    SizeMin, // steps size_min (floor, no ceiling; size_max follows)
-    SizeMax, // steps size_max (at least size_min, at most 54)
-    Hue,     // turns the base hue
-    Toggle,  // flips a 0/1 setting, then runs what has to follow
+    None,       // nothing: an unused place of a control's keys
+    Step,       // steps a float setting within its saved limits
+    Count,      // steps an int setting within its saved limits
+    Density,    // steps the effective density shown on screen
+    SizeMin,    // steps size_min (floor, no ceiling; size_max follows)
+    SizeMax,    // steps size_max (at least size_min, at most 54)
+    Hue,        // turns the base hue
+    Toggle,     // flips a 0/1 setting, then runs what has to follow
+    Fullscreen, // toggle_fullscreen
+    Quit,       // asks the window to close
 };
 
 // One key: its action and what the action needs. Every field but the first two belongs to some
 // actions only, and the builders below fill only their own action's.
 struct KeyBinding {
-    int key;
-    KeyAction action;
+    int key = 0;
+    KeyAction action = KeyAction::None;
     float Settings::*real = nullptr; // Step: the setting
     int Settings::*whole = nullptr;  // Count, Toggle: the setting
     float step = 0.0f;               // Step, SizeMin, SizeMax, Hue: per press, the field's unit
@@ -81,46 +89,106 @@ constexpr KeyBinding hue_key(int key, float step) {
 constexpr KeyBinding toggle_key(int key, int Settings::*field, void (*after)() = nullptr) {
     return {.key = key, .action = KeyAction::Toggle, .whole = field, .after = after};
 }
+constexpr KeyBinding plain_key(int key, KeyAction action) {
+    return {.key = key, .action = action};
+}
+
+// One control: its labels and the keys bound to it (none for the held camera keys, which the
+// frame polls from HELD_KEYS).
+struct KeyControlRow {
+    KeyControl control;
+    KeyLabels labels;
+    KeyBinding keys[2];
+};
 
 using S = Settings;
+using K = KeyControl;
 
-// The stepping and toggling keys, in the panel's order.
-constexpr KeyBinding KEY_BINDINGS[] = {
-    step_key(GLFW_KEY_PAGE_UP, &S::speed, SPEED_STEP),             // PgUp
-    step_key(GLFW_KEY_PAGE_DOWN, &S::speed, -SPEED_STEP),          // PgDn
-    step_key(GLFW_KEY_E, &S::tumble, TUMBLE_STEP),                 // E
-    step_key(GLFW_KEY_Q, &S::tumble, -TUMBLE_STEP),                // Q
-    step_key(GLFW_KEY_T, &S::tumble_var, PERCENT_STEP),            // T
-    step_key(GLFW_KEY_Y, &S::tumble_var, -PERCENT_STEP),           // Y
-    step_key(GLFW_KEY_X, &S::render_dist, RENDER_DIST_STEP),       // X
-    step_key(GLFW_KEY_Z, &S::render_dist, -RENDER_DIST_STEP),      // Z
-    density_key(GLFW_KEY_EQUAL, DENSITY_STEP, true),               // = (+ without shift)
-    density_key(GLFW_KEY_MINUS, -DENSITY_STEP, false),             // -
-    size_key(GLFW_KEY_U, KeyAction::SizeMin, SIZE_STEP),           // U
-    size_key(GLFW_KEY_J, KeyAction::SizeMin, -SIZE_STEP),          // J
-    size_key(GLFW_KEY_I, KeyAction::SizeMax, SIZE_STEP),           // I
-    size_key(GLFW_KEY_K, KeyAction::SizeMax, -SIZE_STEP),          // K
-    hue_key(GLFW_KEY_RIGHT_BRACKET, HUE_STEP),                     // ]
-    hue_key(GLFW_KEY_LEFT_BRACKET, -HUE_STEP),                     // [
-    step_key(GLFW_KEY_C, &S::hue_cycle, PERCENT_STEP),             // C
-    step_key(GLFW_KEY_V, &S::hue_cycle, -PERCENT_STEP),            // V
-    toggle_key(GLFW_KEY_M, &S::multicolor),                        // M
-    step_key(GLFW_KEY_O, &S::glow, PERCENT_STEP),                  // O
-    step_key(GLFW_KEY_L, &S::glow, -PERCENT_STEP),                 // L
-    step_key(GLFW_KEY_G, &S::flicker, PERCENT_STEP),               // G
-    step_key(GLFW_KEY_H, &S::flicker, -PERCENT_STEP),              // H
-    count_key(GLFW_KEY_B, &S::mag_count, LENS_STEP),               // B
-    count_key(GLFW_KEY_P, &S::mag_count, -LENS_STEP),              // P
-    count_key(GLFW_KEY_1, &S::glass_count, LENS_STEP),             // 1
-    count_key(GLFW_KEY_2, &S::glass_count, -LENS_STEP),            // 2
-    count_key(GLFW_KEY_3, &S::mirror_count, LENS_STEP),            // 3
-    count_key(GLFW_KEY_4, &S::mirror_count, -LENS_STEP),           // 4
-    toggle_key(GLFW_KEY_N, &S::cycle_shapes, restart_shape_cycle), // N
-    toggle_key(GLFW_KEY_F1, &S::perf_hud),                         // F1
-    toggle_key(GLFW_KEY_F2, &S::vsync, apply_swap_interval),       // F2
-    toggle_key(GLFW_KEY_F3, &S::bloom),                            // F3
-    toggle_key(GLFW_KEY_SPACE, &S::paused),                        // Space
+// The key binding table, in the panel's order (the order of KeyControl).
+constexpr KeyControlRow KEY_CONTROLS[] = {
+    {K::speed,
+     {"PgUp/PgDn", "approach speed (PgDn past 0 = reverse)", "PGUP/DN"},
+     {step_key(GLFW_KEY_PAGE_UP, &S::speed, SPEED_STEP),
+      step_key(GLFW_KEY_PAGE_DOWN, &S::speed, -SPEED_STEP)}},
+    {K::tumble,
+     {"Q / E", "tumble rate", "Q/E"},
+     {step_key(GLFW_KEY_E, &S::tumble, TUMBLE_STEP),
+      step_key(GLFW_KEY_Q, &S::tumble, -TUMBLE_STEP)}},
+    {K::tumble_var,
+     {"T / Y", "tumble variance", "T/Y"},
+     {step_key(GLFW_KEY_T, &S::tumble_var, PERCENT_STEP),
+      step_key(GLFW_KEY_Y, &S::tumble_var, -PERCENT_STEP)}},
+    {K::render_dist,
+     {"Z / X", "render distance", "Z/X"},
+     {step_key(GLFW_KEY_X, &S::render_dist, RENDER_DIST_STEP),
+      step_key(GLFW_KEY_Z, &S::render_dist, -RENDER_DIST_STEP)}},
+    {K::density,
+     {"+ / -", "density", "+/-"},
+     // "+" is the key that gives "=" without shift; the keypad is not bound.
+     {density_key(GLFW_KEY_EQUAL, DENSITY_STEP, true),
+      density_key(GLFW_KEY_MINUS, -DENSITY_STEP, false)}},
+    {K::size_min,
+     {"U / J", "size min", "U/J"},
+     {size_key(GLFW_KEY_U, KeyAction::SizeMin, SIZE_STEP),
+      size_key(GLFW_KEY_J, KeyAction::SizeMin, -SIZE_STEP)}},
+    {K::size_max,
+     {"I / K", "size max", "I/K"},
+     {size_key(GLFW_KEY_I, KeyAction::SizeMax, SIZE_STEP),
+      size_key(GLFW_KEY_K, KeyAction::SizeMax, -SIZE_STEP)}},
+    {K::hue,
+     {"[ / ]", "hue", "[ / ]"},
+     {hue_key(GLFW_KEY_RIGHT_BRACKET, HUE_STEP), hue_key(GLFW_KEY_LEFT_BRACKET, -HUE_STEP)}},
+    {K::hue_cycle,
+     {"C / V", "hue-cycle rate", "C/V"},
+     {step_key(GLFW_KEY_C, &S::hue_cycle, PERCENT_STEP),
+      step_key(GLFW_KEY_V, &S::hue_cycle, -PERCENT_STEP)}},
+    {K::multicolor, {"M", "color", "M"}, {toggle_key(GLFW_KEY_M, &S::multicolor)}},
+    {K::glow,
+     {"O / L", "glow", "O/L"},
+     {step_key(GLFW_KEY_O, &S::glow, PERCENT_STEP), step_key(GLFW_KEY_L, &S::glow, -PERCENT_STEP)}},
+    {K::flicker,
+     {"G / H", "flicker", "G/H"},
+     {step_key(GLFW_KEY_G, &S::flicker, PERCENT_STEP),
+      step_key(GLFW_KEY_H, &S::flicker, -PERCENT_STEP)}},
+    {K::mag_count,
+     {"B / P", "magnifier count", "B/P"},
+     {count_key(GLFW_KEY_B, &S::mag_count, LENS_STEP),
+      count_key(GLFW_KEY_P, &S::mag_count, -LENS_STEP)}},
+    {K::glass_count,
+     {"1 / 2", "glass-ball count", "1/2"},
+     {count_key(GLFW_KEY_1, &S::glass_count, LENS_STEP),
+      count_key(GLFW_KEY_2, &S::glass_count, -LENS_STEP)}},
+    {K::mirror_count,
+     {"3 / 4", "mirror-ball count", "3/4"},
+     {count_key(GLFW_KEY_3, &S::mirror_count, LENS_STEP),
+      count_key(GLFW_KEY_4, &S::mirror_count, -LENS_STEP)}},
+    {K::cycle_shapes,
+     {"N", "shapes", "N"},
+     {toggle_key(GLFW_KEY_N, &S::cycle_shapes, restart_shape_cycle)}},
+    {K::move_camera, {"W/A/S/D", "move (pan) camera", "WASD"}, {}},
+    {K::turn_camera, {"Arrows", "rotate camera", "ARROWS"}, {}},
+    {K::fullscreen,
+     {"F / F11", "fullscreen", "F/F11"},
+     {plain_key(GLFW_KEY_F, KeyAction::Fullscreen),
+      plain_key(GLFW_KEY_F11, KeyAction::Fullscreen)}},
+    {K::perf_hud, {"F1", "perf HUD", "F1"}, {toggle_key(GLFW_KEY_F1, &S::perf_hud)}},
+    {K::vsync,
+     {"F2", "VSync on/off (uncap FPS)", "F2"},
+     {toggle_key(GLFW_KEY_F2, &S::vsync, apply_swap_interval)}},
+    {K::bloom, {"F3", "bloom / legacy glow", "F3"}, {toggle_key(GLFW_KEY_F3, &S::bloom)}},
+    {K::pause, {"Space", "pause", "SPACE"}, {toggle_key(GLFW_KEY_SPACE, &S::paused)}},
+    {K::quit, {"Esc", "quit", "ESC"}, {plain_key(GLFW_KEY_ESCAPE, KeyAction::Quit)}},
 };
+static_assert(std::size(KEY_CONTROLS) == (size_t)KeyControl::count);
+
+// The table is indexed by control: each row must stand at its control's place.
+constexpr bool rows_in_control_order() {
+    for (size_t i = 0; i < std::size(KEY_CONTROLS); ++i) {
+        if ((size_t)KEY_CONTROLS[i].control != i) return false;
+    }
+    return true;
+}
+static_assert(rows_in_control_order());
 
 // A held key that moves one camera value.
 struct HeldKey {
@@ -196,8 +264,10 @@ template <typename T> const SavedKey& saved_row(T Settings::*field) {
     return SAVED_KEYS[0]; // every stepped field is a saved key
 }
 
-void apply_binding(const KeyBinding& row) {
+void apply_binding(const KeyBinding& row, GLFWwindow* window) {
     switch (row.action) {
+    case KeyAction::None:
+        break;
     case KeyAction::Step: {
         const SavedKey& limits = saved_row(row.real);
         settings.*row.real =
@@ -227,17 +297,23 @@ void apply_binding(const KeyBinding& row) {
         settings.*row.whole = settings.*row.whole ? 0 : 1;
         if (row.after) row.after();
         break;
+    case KeyAction::Fullscreen:
+        toggle_fullscreen(window);
+        break;
+    case KeyAction::Quit:
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+        break;
     }
 }
 
-// Applies a stepping or toggling key; returns false when the key is none of those.
-bool apply_table_key(int key) {
-    for (const KeyBinding& row : KEY_BINDINGS) {
-        if (row.key != key) continue;
-        apply_binding(row);
-        return true;
+// The binding of a key, or null when the key is bound to nothing.
+const KeyBinding* find_binding(int key) {
+    for (const KeyControlRow& row : KEY_CONTROLS) {
+        for (const KeyBinding& binding : row.keys) {
+            if (binding.action != KeyAction::None && binding.key == key) return &binding;
+        }
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -246,12 +322,12 @@ void key_callback(GLFWwindow* window, int key, int, int action, int) {
     if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
     // Any key at all keeps the on-screen display up while the user types.
     last_input_time = glfwGetTime();
-    if (apply_table_key(key)) return;
-    if (key == GLFW_KEY_F || key == GLFW_KEY_F11) {
-        toggle_fullscreen(window);
-        return;
-    }
-    if (key == GLFW_KEY_ESCAPE) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    const KeyBinding* binding = find_binding(key);
+    if (binding) apply_binding(*binding, window);
+}
+
+const KeyLabels& key_labels(KeyControl control) {
+    return KEY_CONTROLS[(int)control].labels;
 }
 
 bool move_camera(Camera& camera, const bool held[HELD_KEY_COUNT], float dt) {

@@ -11,6 +11,45 @@
 struct GLFWwindow;
 struct Camera;
 
+// The controls that the start-up key list and the panel name, in the panel's order. Each has its
+// keys' labels in the key binding table (controls.cpp), which also binds the keys.
+enum class KeyControl : int {
+    speed,
+    tumble,
+    tumble_var,
+    render_dist,
+    density,
+    size_min,
+    size_max,
+    hue,
+    hue_cycle,
+    multicolor,
+    glow,
+    flicker,
+    mag_count,
+    glass_count,
+    mirror_count,
+    cycle_shapes,
+    move_camera, // the held keys W, A, S, D
+    turn_camera, // the held arrow keys
+    fullscreen,
+    perf_hud,
+    vsync,
+    bloom,
+    pause,
+    quit,
+    count,
+};
+
+// How the start-up key list and the panel name a control's keys.
+struct KeyLabels {
+    const char* banner_keys; // in the key list: "PgUp/PgDn"
+    const char* banner_text; // what they do there: "approach speed (PgDn past 0 = reverse)"
+    const char* panel_keys;  // in the panel's key column: "PGUP/DN"
+};
+
+const KeyLabels& key_labels(KeyControl control);
+
 // The held camera keys in poll order: W, S, D, A, Left, Right, Up, Down.
 enum HeldCameraKey : int {
     HELD_W,     // pan up

@@ -7,6 +7,7 @@
 #include "render/gl_api.h"
 
 #include "app/app.h"
+#include "app/controls.h"
 #include "app/font.h"
 #include "base/print.h"
 #include "bodies/pool.h"
@@ -70,74 +71,91 @@ enum class OsdValue {
     CAMERA_TURN, // cam_yaw, cam_pitch
 };
 
-// One panel row. Every field but the first two belongs to one kind of row, and the builders
-// below fill only their own kind's, so a row cannot carry a value its kind never reads.
+// One panel row: the setting's name and its keys (the key binding table's panel label), each in
+// its column, then the value. Every field after value belongs to one kind of row, and the
+// builders below fill only their own kind's, so a row cannot carry a value its kind never reads.
 struct OsdRow {
-    const char* format;                // the fixed text and the value's conversion
-    OsdValue value;                    // what follows the fixed text
+    const char* name;                  // the first column
+    KeyControl keys;                   // whose panel label fills the second column
+    OsdValue value;                    // what follows the two columns
+    const char* format = "";           // the value's conversion
     float Settings::*number = nullptr; // NUMBER: the setting shown
     int Settings::*count = nullptr;    // COUNT: the setting shown
     int Settings::*flag = nullptr;     // SWITCH: the setting that picks the text
     const char* when_off = nullptr;    // SWITCH: the text while flag is 0
     const char* when_on = nullptr;     // SWITCH: the text while flag is set
     const char* receding = nullptr;    // SPEED: the mark after a negative speed
-    const char* idle = nullptr;        // HUE_CYCLE: the whole row while the hue stands still
+    const char* idle = nullptr;        // HUE_CYCLE: the value while the hue stands still
 };
 
-constexpr OsdRow plain_row(const char* format, OsdValue value) {
-    return {.format = format, .value = value};
+constexpr int NAME_COLUMN = 11; // columns of the name, the keys starting after them
+constexpr int KEYS_COLUMN = 8;  // columns of the keys, the value starting after them
+
+constexpr OsdRow plain_row(const char* name, KeyControl keys, const char* format, OsdValue value) {
+    return {.name = name, .keys = keys, .value = value, .format = format};
 }
-constexpr OsdRow number_row(const char* format, float Settings::*number) {
-    return {.format = format, .value = OsdValue::NUMBER, .number = number};
+constexpr OsdRow number_row(const char* name, KeyControl keys, const char* format,
+                            float Settings::*number) {
+    return {
+        .name = name, .keys = keys, .value = OsdValue::NUMBER, .format = format, .number = number};
 }
-constexpr OsdRow count_row(const char* format, int Settings::*count) {
-    return {.format = format, .value = OsdValue::COUNT, .count = count};
+constexpr OsdRow count_row(const char* name, KeyControl keys, int Settings::*count) {
+    return {.name = name, .keys = keys, .value = OsdValue::COUNT, .format = "%d", .count = count};
 }
-constexpr OsdRow switch_row(const char* format, int Settings::*flag, const char* when_off,
-                            const char* when_on) {
-    return {.format = format,
+constexpr OsdRow switch_row(const char* name, KeyControl keys, int Settings::*flag,
+                            const char* when_off, const char* when_on) {
+    return {.name = name,
+            .keys = keys,
             .value = OsdValue::SWITCH,
+            .format = "%s",
             .flag = flag,
             .when_off = when_off,
             .when_on = when_on};
 }
-constexpr OsdRow speed_row(const char* format, const char* receding) {
-    return {.format = format, .value = OsdValue::SPEED, .receding = receding};
+constexpr OsdRow speed_row(const char* name, KeyControl keys, const char* format,
+                           const char* receding) {
+    return {.name = name,
+            .keys = keys,
+            .value = OsdValue::SPEED,
+            .format = format,
+            .receding = receding};
 }
-constexpr OsdRow hue_cycle_row(const char* format, const char* idle) {
-    return {.format = format, .value = OsdValue::HUE_CYCLE, .idle = idle};
+constexpr OsdRow hue_cycle_row(const char* name, KeyControl keys, const char* format,
+                               const char* idle) {
+    return {
+        .name = name, .keys = keys, .value = OsdValue::HUE_CYCLE, .format = format, .idle = idle};
 }
 
 using enum OsdValue;
 using S = Settings;
+using K = KeyControl;
 
-// Top to bottom; the runs of spaces line the values up in a column. Switch rows name the text
-// for off, then for on.
+// Top to bottom. Switch rows name the text for off, then for on.
 constexpr OsdRow OSD_ROWS[OSD_ROW_COUNT] = {
-    speed_row("SPEED      PGUP/DN %.0f%%%s", " REV"),                            // 1
-    number_row("TUMBLE     Q/E     %.0f%%", &S::tumble),                         // 2
-    number_row("TUMBLE VAR T/Y     %.0f%%", &S::tumble_var),                     // 3
-    number_row("RENDER DST Z/X     %.0f", &S::render_dist),                      // 4
-    plain_row("DENSITY    +/-     %d", DENSITY),                                 // 5
-    number_row("SIZE MIN   U/J     %.1f", &S::size_min),                         // 6
-    number_row("SIZE MAX   I/K     %.1f", &S::size_max),                         // 7
-    number_row("HUE        [ / ]   %.0f", &S::hue),                              // 8
-    hue_cycle_row("HUE CYCLE  C/V     %.0f%%", "HUE CYCLE  C/V     OFF"),        // 9
-    switch_row("COLOR      M       %s", &S::multicolor, "SINGLE", "MULTICOLOR"), // 10
-    number_row("GLOW       O/L     %.0f%%", &S::glow),                           // 11
-    number_row("FLICKER    G/H     %.0f%%", &S::flicker),                        // 12
-    count_row("MAGNIFY    B/P     %d", &S::mag_count),                           // 13
-    count_row("GLASS BALL 1/2     %d", &S::glass_count),                         // 14
-    count_row("MIRROR     3/4     %d", &S::mirror_count),                        // 15
-    switch_row("SHAPES     N       %s", &S::cycle_shapes, "RANDOM", "CYCLE"),    // 16
-    plain_row("MOVE CAM   WASD    %+.0f %+.0f", CAMERA_PAN),                     // 17
-    plain_row("ROTATE CAM ARROWS  %+.0f %+.0f", CAMERA_TURN),                    // 18
-    switch_row("FULLSCREEN F/F11   %s", &S::fullscreen, "OFF", "ON"),            // 19
-    switch_row("PERF HUD   F1      %s", &S::perf_hud, "OFF", "ON"),              // 20
-    switch_row("VSYNC      F2      %s", &S::vsync, "OFF", "ON"),                 // 21
-    plain_row("GLOW MODE  F3      %s", GLOW_MODE),                               // 22
-    switch_row("PAUSE      SPACE   %s", &S::paused, "RUNNING", "PAUSED"),        // 23
-    plain_row("QUIT       ESC", NONE),                                           // 24
+    speed_row("SPEED", K::speed, "%.0f%%%s", " REV"),                           // 1
+    number_row("TUMBLE", K::tumble, "%.0f%%", &S::tumble),                      // 2
+    number_row("TUMBLE VAR", K::tumble_var, "%.0f%%", &S::tumble_var),          // 3
+    number_row("RENDER DST", K::render_dist, "%.0f", &S::render_dist),          // 4
+    plain_row("DENSITY", K::density, "%d", DENSITY),                            // 5
+    number_row("SIZE MIN", K::size_min, "%.1f", &S::size_min),                  // 6
+    number_row("SIZE MAX", K::size_max, "%.1f", &S::size_max),                  // 7
+    number_row("HUE", K::hue, "%.0f", &S::hue),                                 // 8
+    hue_cycle_row("HUE CYCLE", K::hue_cycle, "%.0f%%", "OFF"),                  // 9
+    switch_row("COLOR", K::multicolor, &S::multicolor, "SINGLE", "MULTICOLOR"), // 10
+    number_row("GLOW", K::glow, "%.0f%%", &S::glow),                            // 11
+    number_row("FLICKER", K::flicker, "%.0f%%", &S::flicker),                   // 12
+    count_row("MAGNIFY", K::mag_count, &S::mag_count),                          // 13
+    count_row("GLASS BALL", K::glass_count, &S::glass_count),                   // 14
+    count_row("MIRROR", K::mirror_count, &S::mirror_count),                     // 15
+    switch_row("SHAPES", K::cycle_shapes, &S::cycle_shapes, "RANDOM", "CYCLE"), // 16
+    plain_row("MOVE CAM", K::move_camera, "%+.0f %+.0f", CAMERA_PAN),           // 17
+    plain_row("ROTATE CAM", K::turn_camera, "%+.0f %+.0f", CAMERA_TURN),        // 18
+    switch_row("FULLSCREEN", K::fullscreen, &S::fullscreen, "OFF", "ON"),       // 19
+    switch_row("PERF HUD", K::perf_hud, &S::perf_hud, "OFF", "ON"),             // 20
+    switch_row("VSYNC", K::vsync, &S::vsync, "OFF", "ON"),                      // 21
+    plain_row("GLOW MODE", K::bloom, "%s", GLOW_MODE),                          // 22
+    switch_row("PAUSE", K::pause, &S::paused, "RUNNING", "PAUSED"),             // 23
+    plain_row("QUIT", K::quit, "", NONE),                                       // 24
 };
 
 // What a HUD line shows.
@@ -220,6 +238,47 @@ void draw_panel_text(float base, float fade) {
     }
 }
 
+// The value of a row after its two columns, into the rest of the row's buffer.
+void format_osd_value(const OsdRow& layout, char* out, size_t room) {
+    switch (layout.value) {
+    case OsdValue::NONE:
+        break;
+    case OsdValue::NUMBER:
+        format_text(out, room, layout.format, (double)(settings.*layout.number));
+        break;
+    case OsdValue::COUNT:
+        format_text(out, room, layout.format, settings.*layout.count);
+        break;
+    case OsdValue::SWITCH:
+        format_text(out, room, layout.format,
+                    settings.*layout.flag ? layout.when_on : layout.when_off);
+        break;
+    case OsdValue::SPEED:
+        format_text(out, room, layout.format, (double)settings.speed,
+                    settings.speed < 0.0f ? layout.receding : "");
+        break;
+    case OsdValue::DENSITY:
+        format_text(out, room, layout.format,
+                    effective_density(settings.density, settings.render_dist));
+        break;
+    case OsdValue::HUE_CYCLE:
+        if (settings.hue_cycle > HUE_CYCLE_MIN)
+            format_text(out, room, layout.format, (double)settings.hue_cycle);
+        else
+            format_text(out, room, "%s", layout.idle);
+        break;
+    case OsdValue::GLOW_MODE:
+        format_text(out, room, layout.format, glow_mode_text());
+        break;
+    case OsdValue::CAMERA_PAN:
+        format_text(out, room, layout.format, (double)camera.cam_x, (double)camera.cam_y);
+        break;
+    case OsdValue::CAMERA_TURN:
+        format_text(out, room, layout.format, (double)camera.cam_yaw, (double)camera.cam_pitch);
+        break;
+    }
+}
+
 } // namespace
 
 float osd_fade(float seconds_idle) {
@@ -232,45 +291,14 @@ void format_osd_row(int row, char (&out)[OSD_TEXT_CAPACITY]) {
     out[0] = '\0';
     if (row < 0 || row >= OSD_ROW_COUNT) return;
     const OsdRow& layout = OSD_ROWS[row];
-    switch (layout.value) {
-    case OsdValue::NONE:
-        format_text(out, sizeof out, "%s", layout.format);
-        break;
-    case OsdValue::NUMBER:
-        format_text(out, sizeof out, layout.format, (double)(settings.*layout.number));
-        break;
-    case OsdValue::COUNT:
-        format_text(out, sizeof out, layout.format, settings.*layout.count);
-        break;
-    case OsdValue::SWITCH:
-        format_text(out, sizeof out, layout.format,
-                    settings.*layout.flag ? layout.when_on : layout.when_off);
-        break;
-    case OsdValue::SPEED:
-        format_text(out, sizeof out, layout.format, (double)settings.speed,
-                    settings.speed < 0.0f ? layout.receding : "");
-        break;
-    case OsdValue::DENSITY:
-        format_text(out, sizeof out, layout.format,
-                    effective_density(settings.density, settings.render_dist));
-        break;
-    case OsdValue::HUE_CYCLE:
-        if (settings.hue_cycle > HUE_CYCLE_MIN)
-            format_text(out, sizeof out, layout.format, (double)settings.hue_cycle);
-        else
-            format_text(out, sizeof out, "%s", layout.idle);
-        break;
-    case OsdValue::GLOW_MODE:
-        format_text(out, sizeof out, layout.format, glow_mode_text());
-        break;
-    case OsdValue::CAMERA_PAN:
-        format_text(out, sizeof out, layout.format, (double)camera.cam_x, (double)camera.cam_y);
-        break;
-    case OsdValue::CAMERA_TURN:
-        format_text(out, sizeof out, layout.format, (double)camera.cam_yaw,
-                    (double)camera.cam_pitch);
-        break;
-    }
+    const char* keys = key_labels(layout.keys).panel_keys;
+    // A row without a value ends at its keys.
+    const int used =
+        layout.value == OsdValue::NONE
+            ? format_text(out, sizeof out, "%-*s%s", NAME_COLUMN, layout.name, keys)
+            : format_text(out, sizeof out, "%-*s%-*s", NAME_COLUMN, layout.name, KEYS_COLUMN, keys);
+    if (used < 0 || used >= OSD_TEXT_CAPACITY - 1) return;
+    format_osd_value(layout, out + used, sizeof out - used);
 }
 
 void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
