@@ -52,21 +52,36 @@ struct SavedKey {
     }
 };
 
+// A number offered by the dialog over the file's limits.
+constexpr SavedKey number_row(const char* key, SavedKind kind, float Settings::*real,
+                              int Settings::*whole, double low, double high, const char* option) {
+    return {.key = key,
+            .kind = kind,
+            .real = real,
+            .whole = whole,
+            .low = low,
+            .high = high,
+            .option = option,
+            .control = DialogControl::Number,
+            .dialog_low = low,
+            .dialog_high = high};
+}
+
 constexpr SavedKey real_key(const char* key, SavedKind kind, float Settings::*field, double low,
                             double high, const char* option) {
-    return {key, kind, field, nullptr, low, high, option, DialogControl::Number, low, high};
+    return number_row(key, kind, field, nullptr, low, high, option);
 }
 
 constexpr SavedKey count_key(const char* key, int Settings::*field, double low, double high,
                              const char* option) {
-    return {key,    SavedKind::Count,      nullptr, field, low, high,
-            option, DialogControl::Number, low,     high};
+    return number_row(key, SavedKind::Count, nullptr, field, low, high, option);
 }
 
 // A flag; with an option, the dialog's check box sets it.
 constexpr SavedKey flag_key(const char* key, int Settings::*field, const char* option) {
-    const DialogControl control = option ? DialogControl::Switch : DialogControl::None;
-    return {key, SavedKind::Flag, nullptr, field, 0.0, 1.0, option, control, 0.0, 1.0};
+    SavedKey row = number_row(key, SavedKind::Flag, nullptr, field, 0.0, 1.0, option);
+    row.control = option ? DialogControl::Switch : DialogControl::None;
+    return row;
 }
 
 inline constexpr SavedKey SAVED_KEYS[] = {
