@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,9 +57,15 @@ TEST(SavedKeys, TheTableWritesTheDesignsFileAndTheFuzzSeedsFollowIt) {
 
 TEST(SavedKeys, TheSoakExpectsEveryKeyWithItsDefaultAndLimits) {
     const std::string soak = source_file("scripts/soak");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(soak, found, std::regex("DEFAULT_VALUES=\"([^\"]*)\"")));
-    std::string listed = std::regex_replace(found[1].str(), std::regex("\\\\\n"), "");
+    const std::string start = "DEFAULT_VALUES=\"";
+    const size_t from = soak.find(start);
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = soak.find('"', from + start.size());
+    ASSERT_NE(to, std::string::npos);
+    std::string listed = soak.substr(from + start.size(), to - from - start.size());
+    // The shell joins a line ended by a backslash to the next.
+    for (size_t cut = listed.find("\\\n"); cut != std::string::npos; cut = listed.find("\\\n"))
+        listed.erase(cut, 2);
     std::string expected;
     for (const SavedKey& row : SAVED_KEYS)
         expected +=
@@ -71,9 +78,14 @@ TEST(SavedKeys, TheSoakExpectsEveryKeyWithItsDefaultAndLimits) {
             EXPECT_NE(soak.find("flag(\"" + key + "\")"), std::string::npos) << key;
             continue;
         }
-        const std::regex call("within\\(\"" + key + "\", ([-0-9.e]+), ([-0-9.e]+)\\)");
-        ASSERT_TRUE(std::regex_search(soak, found, call)) << key;
-        const double low = std::stod(found[1].str()), high = std::stod(found[2].str());
+        const std::string call = "within(\"" + key + "\", ";
+        const size_t at = soak.find(call);
+        ASSERT_NE(at, std::string::npos) << key;
+        char* end = nullptr;
+        const double low = std::strtod(soak.c_str() + at + call.size(), &end);
+        ASSERT_EQ(std::string(end, 2), ", ") << key;
+        const double high = std::strtod(end + 2, &end);
+        ASSERT_EQ(*end, ')') << key;
         if (row.kind == SavedKind::Hue) {
             EXPECT_EQ(low, 0.0) << key; // written values lie on the circle
             EXPECT_EQ(high, (double)HUE_TURN) << key;
@@ -94,17 +106,31 @@ TEST(SavedKeys, TheSoakExpectsEveryKeyWithItsDefaultAndLimits) {
 
 namespace {
 
-// The attributes of every <number .../> and <boolean .../> element of the dialog file.
+// The attributes of every <number .../> and <boolean .../> element of the dialog file, with
+// the element's name under "tag".
 std::vector<std::map<std::string, std::string>> dialog_controls(const std::string& xml) {
     std::vector<std::map<std::string, std::string>> controls;
-    const std::regex element("<(number|boolean)\\s([^>]*)/>");
-    const std::regex attribute("([-_a-z]+)=\"([^\"]*)\"");
-    for (std::sregex_iterator e(xml.begin(), xml.end(), element), end; e != end; ++e) {
-        std::map<std::string, std::string> control = {{"tag", (*e)[1].str()}};
-        const std::string body = (*e)[2].str();
-        for (std::sregex_iterator a(body.begin(), body.end(), attribute); a != end; ++a)
-            control[(*a)[1].str()] = (*a)[2].str();
-        controls.push_back(control);
+    for (const std::string tag : {"number", "boolean"}) {
+        const std::string open = "<" + tag + " ";
+        for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+            const size_t close = xml.find("/>", at);
+            if (close == std::string::npos) break;
+            std::map<std::string, std::string> control = {{"tag", tag}};
+            const std::string body = xml.substr(at + open.size(), close - at - open.size());
+            // name="value" pairs, separated by white space; a value may hold spaces.
+            for (size_t equals = body.find("=\""); equals != std::string::npos;
+                 equals = body.find("=\"", equals + 1)) {
+                size_t name = equals;
+                while (name > 0 && !std::isspace((unsigned char)body[name - 1]))
+                    name--;
+                const size_t end = body.find('"', equals + 2);
+                if (end == std::string::npos) break;
+                control[body.substr(name, equals - name)] =
+                    body.substr(equals + 2, end - equals - 2);
+                equals = end;
+            }
+            controls.push_back(control);
+        }
     }
     return controls;
 }
@@ -154,9 +180,11 @@ std::vector<std::pair<std::string, std::string>> man_key_table(const std::string
     const size_t stop = page.find("\n.SH ", start + 1);
     std::istringstream lines(page.substr(start, stop - start));
     std::string line, previous;
-    const std::regex default_first("^(\\\\-)?[0-9.]+; ");
     while (std::getline(lines, line)) {
-        if (previous.rfind(".B ", 0) == 0 && std::regex_search(line, default_first))
+        // The line after the key starts with its default: a number, perhaps "\-" first.
+        const size_t digit = line.rfind("\\-", 0) == 0 ? 2 : 0;
+        const bool default_first = line.size() > digit && std::isdigit((unsigned char)line[digit]);
+        if (previous.rfind(".B ", 0) == 0 && default_first)
             table.emplace_back(previous.substr(3), line);
         previous = line;
     }
