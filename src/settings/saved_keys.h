@@ -84,6 +84,10 @@ constexpr SavedKey flag_key(const char* key, int Settings::*field, const char* o
     return row;
 }
 
+// The top of the dialog's size sliders, world units: the sizes worth choosing there, where a
+// slider up to 54 would leave them in its first few steps. The file and the options take 54.
+inline constexpr double SIZE_DIALOG_TOP = 10.0;
+
 inline constexpr SavedKey SAVED_KEYS[] = {
     real_key("speed", SavedKind::Number, &Settings::speed, SPEED_MIN, SPEED_MAX, "speed"),
     real_key("tumble", SavedKind::Number, &Settings::tumble, PERCENT_MIN, PERCENT_MAX, "tumble"),
@@ -93,9 +97,10 @@ inline constexpr SavedKey SAVED_KEYS[] = {
              RENDER_DIST_MAX, "render-dist"),
     count_key("density", &Settings::density, DENSITY_MIN, DENSITY_MAX, "density"),
     real_key("size_min", SavedKind::Size, &Settings::size_min, SIZE_FLOOR, UNBOUNDED, "size-min")
-        .dialog_range(SIZE_FLOOR, SIZE_MAX_CEILING),
+        .dialog_range(SIZE_FLOOR, SIZE_DIALOG_TOP),
     real_key("size_max", SavedKind::Size, &Settings::size_max, SIZE_FLOOR, SIZE_MAX_CEILING,
-             "size-max"),
+             "size-max")
+        .dialog_range(SIZE_FLOOR, SIZE_DIALOG_TOP),
     // The dialog stops a degree short of the full turn, which is the same hue as 0.
     real_key("hue", SavedKind::Hue, &Settings::hue, -UNBOUNDED, UNBOUNDED, "hue")
         .dialog_range(0.0, HUE_TURN - 1.0),
