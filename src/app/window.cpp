@@ -103,15 +103,18 @@ static void hint_monitor_mode(const MonitorMode& mode) {
 
 // A window larger than its monitor's work area (1100 x 760 logical pixels at 150 % need 1140 of
 // a 1080-pixel screen's rows, caption not counted) is made smaller in the same proportions and
-// centred on that area; one that fits keeps the size and place it was given.
+// centred on that area; one that fits keeps the size and place it was given. The size wanted is
+// worked out anew: Windows has already cut a window larger than the screen, in other proportions.
 static void fit_to_work_area(GLFWwindow* window, GLFWmonitor* monitor) {
     if (!monitor) return;
+    float x_scale = 1.0f, y_scale = 1.0f;
+    glfwGetWindowContentScale(window, &x_scale, &y_scale);
+    const int width = (int)(APP_WINDOW_WIDTH * x_scale);
+    const int height = (int)(APP_WINDOW_HEIGHT * y_scale);
     int area_x = 0, area_y = 0, area_width = 0, area_height = 0;
     glfwGetMonitorWorkarea(monitor, &area_x, &area_y, &area_width, &area_height);
     int left = 0, top = 0, right = 0, bottom = 0;
     glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
-    int width = 0, height = 0;
-    glfwGetWindowSize(window, &width, &height);
     const int room_width = area_width - left - right;
     const int room_height = area_height - top - bottom;
     if (width < 1 || height < 1 || room_width < 1 || room_height < 1) return;
