@@ -128,15 +128,14 @@ static void fit_to_work_area(GLFWwindow* window, GLFWmonitor* monitor) {
 }
 
 // The application's window: 1100 x 760 in the monitor's logical pixels (GLFW scales it by the
-// monitor's content scale: Windows' display scale, X11's Xft.dpi), shown once it fits.
+// monitor's content scale: Windows' display scale, X11's Xft.dpi), hidden until it fits and has
+// its icon.
 static GLFWwindow* create_application_window(GLFWmonitor* monitor) {
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow* window =
         glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr, nullptr);
-    if (!window) return nullptr;
-    fit_to_work_area(window, monitor);
-    glfwShowWindow(window);
+    if (window) fit_to_work_area(window, monitor);
     return window;
 }
 
@@ -198,6 +197,7 @@ static bool open_glfw_window() {
         return false;
     }
     set_window_icon(main_window);
+    if (!screensaver_mode) glfwShowWindow(main_window);
     glfwMakeContextCurrent(main_window);
     if (!screensaver_mode) return true;
     open_other_monitor_windows(main_window);
