@@ -289,10 +289,10 @@ static void check_frame_gl_errors() {
 // The on-screen display and the HUD of the application, the HUD alone of a saver given -fps.
 static void draw_overlays() {
     if (!screensaver_mode) {
-        draw_osd(now, frame_width, frame_height);
-        draw_perf_hud(frame_width, frame_height);
+        draw_osd(now, frame_width, frame_height, window_content_scale());
+        draw_perf_hud(frame_width, frame_height, window_content_scale());
     } else if (saver_options_show_fps(saver_options)) {
-        draw_perf_hud(frame_width, frame_height);
+        draw_perf_hud(frame_width, frame_height, window_content_scale());
     }
 }
 

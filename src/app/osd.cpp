@@ -215,14 +215,15 @@ void draw_panel_box(float base, float fade) {
     glEnd();
 }
 
-// The title and the rows in the hue's pale tint, additive, each row over its own dim halo.
-void draw_panel_text(float base, float fade) {
+// The title and the rows in the hue's pale tint, additive, each row over its own dim halo; the
+// strokes widen with the scale.
+void draw_panel_text(float base, float fade, float scale) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     const Rgb tint = hue_to_rgb(settings.hue, TEXT_SATURATION);
     const float r = tint.r * fade, g = tint.g * fade, b = tint.b * fade;
 
     glColor4f(r, g, b, fade);
-    glLineWidth(TITLE_LINE_WIDTH);
+    glLineWidth(TITLE_LINE_WIDTH * scale);
     draw_text(TITLE_TEXT, TEXT_LEFT, base - TITLE_DROP, TITLE_SIZE);
 
     char text[OSD_TEXT_CAPACITY];
@@ -230,10 +231,10 @@ void draw_panel_text(float base, float fade) {
         const float y = base - TITLE_DROP - ROW_GAP - row * ROW_STEP;
         format_osd_row(row, text);
         glColor4f(HALO_SHADE * r, HALO_SHADE * g, HALO_SHADE * b, HALO_ALPHA * fade);
-        glLineWidth(HALO_LINE_WIDTH);
+        glLineWidth(HALO_LINE_WIDTH * scale);
         draw_text(text, TEXT_LEFT, y, ROW_SIZE);
         glColor4f(r, g, b, fade);
-        glLineWidth(ROW_LINE_WIDTH);
+        glLineWidth(ROW_LINE_WIDTH * scale);
         draw_text(text, TEXT_LEFT, y, ROW_SIZE);
     }
 }
@@ -332,33 +333,36 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
 }
 
 // The settings panel at the upper left, faded by the idle time.
-void draw_osd(double now, int width, int height) {
+void draw_osd(double now, int width, int height, float scale) {
     const float fade = osd_fade((float)(now - last_input_time));
     if (fade <= FADE_VISIBLE_MIN) return;
-    const float base = (float)height - PANEL_TOP_INSET;
-    begin_screen_pass(width, height); // window pixels
+    const double logical_height = height / (double)scale;
+    const float base = (float)logical_height - PANEL_TOP_INSET;
+    begin_screen_pass(width / (double)scale, logical_height); // logical pixels
     draw_panel_box(base, fade);
-    draw_panel_text(base, fade);
+    draw_panel_text(base, fade, scale);
     end_screen_pass();
 }
 
 // The frame rate and drawing statistics at the upper right.
-void draw_perf_hud(int width, int height) {
+void draw_perf_hud(int width, int height, float scale) {
     if (!settings.perf_hud) return;
-    const float x = (float)width - HUD_RIGHT_INSET;
-    const float top = (float)height - HUD_TOP_INSET;
-    begin_screen_pass(width, height); // window pixels
+    const double logical_width = width / (double)scale;
+    const double logical_height = height / (double)scale;
+    const float x = (float)logical_width - HUD_RIGHT_INSET;
+    const float top = (float)logical_height - HUD_TOP_INSET;
+    begin_screen_pass(logical_width, logical_height); // logical pixels
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
     char text[HUD_TEXT_CAPACITY];
     const Rgb rate = frame_clock.fps < HUD_SMOOTH_FPS ? HUD_SLOW : HUD_SMOOTH;
-    glLineWidth(HUD_RATE_LINE_WIDTH);
+    glLineWidth(HUD_RATE_LINE_WIDTH * scale);
     glColor4f(rate.r, rate.g, rate.b, 1.0f);
     format_hud_line(0, text);
     draw_text(text, x, top, HUD_SIZE);
 
     glColor4f(HUD_STATS.r, HUD_STATS.g, HUD_STATS.b, 1.0f);
-    glLineWidth(HUD_STATS_LINE_WIDTH);
+    glLineWidth(HUD_STATS_LINE_WIDTH * scale);
     for (int line = 1; line < HUD_LINE_COUNT; ++line) {
         format_hud_line(line, text);
         draw_text(text, x, top - line * HUD_LINE_STEP, HUD_SIZE);

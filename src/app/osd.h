@@ -7,6 +7,10 @@
 // Each overlay pushes the projection (loaded with a pixel orthographic view, y up) and the
 // model-view matrix and pops both at the end, projection first. Blending is left additive
 // (GL_SRC_ALPHA, GL_ONE); the line width is left as the last text line set it.
+//
+// Every length here is in logical pixels: the window's content scale `scale` (1 at 96 dpi, 1.5
+// at 150 %) turns them into drawn pixels, positions, glyphs and stroke widths alike, so both
+// overlays keep their look on a high-density screen; at scale 1 they are drawn as the numbers say.
 #pragma once
 
 inline constexpr int OSD_TEXT_CAPACITY = 80; // bytes of one panel row, terminator included
@@ -28,7 +32,7 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]);
 
 // Draws the settings panel for a framebuffer of width x height pixels, faded by the time from
 // last_input_time to now (seconds); nothing at all once it has faded out.
-void draw_osd(double now, int width, int height);
+void draw_osd(double now, int width, int height, float scale);
 
 // Draws the performance HUD for a framebuffer of width x height pixels when perf_hud is on.
-void draw_perf_hud(int width, int height);
+void draw_perf_hud(int width, int height, float scale);

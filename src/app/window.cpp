@@ -3,12 +3,14 @@
 #include "app/window.h"
 
 #include "app/app.h"
+#include "app/desktop.h"
 #include "app/foreign_window.h"
 #include "app/other_monitors.h"
 #include "app/window_icon.h"
 #include "base/print.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -99,6 +101,44 @@ static void hint_monitor_mode(const MonitorMode& mode) {
     glfwWindowHint(GLFW_REFRESH_RATE, mode.refresh_rate);
 }
 
+// A window larger than its monitor's work area (1100 x 760 logical pixels at 150 % need 1140 of
+// a 1080-pixel screen's rows, caption not counted) is made smaller in the same proportions and
+// centred on that area; one that fits keeps the size and place it was given. The size wanted is
+// worked out anew: Windows has already cut a window larger than the screen, in other proportions.
+static void fit_to_work_area(GLFWwindow* window, GLFWmonitor* monitor) {
+    if (!monitor) return;
+    float x_scale = 1.0f, y_scale = 1.0f;
+    glfwGetWindowContentScale(window, &x_scale, &y_scale);
+    const int width = (int)(APP_WINDOW_WIDTH * x_scale);
+    const int height = (int)(APP_WINDOW_HEIGHT * y_scale);
+    int area_x = 0, area_y = 0, area_width = 0, area_height = 0;
+    glfwGetMonitorWorkarea(monitor, &area_x, &area_y, &area_width, &area_height);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
+    const int room_width = area_width - left - right;
+    const int room_height = area_height - top - bottom;
+    if (width < 1 || height < 1 || room_width < 1 || room_height < 1) return;
+    if (width <= room_width && height <= room_height) return;
+    const double shrink = std::min((double)room_width / width, (double)room_height / height);
+    const int fitted_width = (int)(width * shrink);
+    const int fitted_height = (int)(height * shrink);
+    glfwSetWindowSize(window, fitted_width, fitted_height);
+    glfwSetWindowPos(window, area_x + left + (room_width - fitted_width) / 2,
+                     area_y + top + (room_height - fitted_height) / 2);
+}
+
+// The application's window: 1100 x 760 in the monitor's logical pixels (GLFW scales it by the
+// monitor's content scale: Windows' display scale, X11's Xft.dpi), hidden until it fits and has
+// its icon.
+static GLFWwindow* create_application_window(GLFWmonitor* monitor) {
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow* window =
+        glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr, nullptr);
+    if (window) fit_to_work_area(window, monitor);
+    return window;
+}
+
 // The screensaver covers the primary monitor at its current mode; the application opens its
 // fixed-size window, ready to go full screen at that mode. A screensaver without a monitor to
 // cover has failed to open its window.
@@ -107,14 +147,12 @@ static GLFWwindow* create_glfw_window() {
     MonitorMode mode = {};
     const bool have_mode = current_monitor_mode(monitor, mode);
     if (have_mode) hint_monitor_mode(mode);
-    if (!screensaver_mode) {
-        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, WINDOW_TITLE, nullptr,
-                                nullptr);
-    }
+    if (!screensaver_mode) return create_application_window(monitor);
     if (!have_mode) return nullptr;
-    // The windows of the other monitors take the focus from this one at times; a full-screen
-    // window that minimises itself then would uncover its monitor.
-    if (several_monitors()) glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
+    // GLFW minimises a full-screen window that loses the focus (to another program, or to the
+    // window of another monitor): the desktop would show, and the saver run on unseen, out of
+    // reach of its input. It stays, covering its monitor, and a move over it ends it.
+    glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
     return glfwCreateWindow(mode.width, mode.height, WINDOW_TITLE, monitor, nullptr);
 }
 
@@ -159,8 +197,11 @@ static bool open_glfw_window() {
         return false;
     }
     set_window_icon(main_window);
+    if (!screensaver_mode) glfwShowWindow(main_window);
     glfwMakeContextCurrent(main_window);
-    if (screensaver_mode) open_other_monitor_windows(main_window);
+    if (!screensaver_mode) return true;
+    open_other_monitor_windows(main_window);
+    let_display_sleep();
     return true;
 }
 
@@ -225,7 +266,17 @@ void window_poll() {
         foreign_poll();
     else
         glfwPollEvents();
-    if (!foreign_open && screensaver_mode) follow_monitor_changes();
+    if (foreign_open || !screensaver_mode) return;
+    follow_monitor_changes();
+    // Taking its monitor back (after a change, or a restore) GLFW holds the display on again.
+    let_display_sleep();
+}
+
+float window_content_scale() {
+    if (foreign_open || !main_window) return 1.0f;
+    float x_scale = 1.0f, y_scale = 1.0f;
+    glfwGetWindowContentScale(main_window, &x_scale, &y_scale);
+    return y_scale > 0.0f ? y_scale : 1.0f;
 }
 
 GlProcLookup window_proc_lookup() {

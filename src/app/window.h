@@ -83,6 +83,10 @@ void window_swap();
 // Handles pending window-system events (input callbacks run here for the GLFW window).
 void window_poll();
 
+// The window's content scale: logical to drawn pixels, 1 at the standard 96 dpi (and for the
+// foreign window). The same across and down on Windows and X11.
+float window_content_scale();
+
 // GL entry points by name for the current context.
 GlProcLookup window_proc_lookup();
 

@@ -1,6 +1,9 @@
-// The file layer's system calls on Windows: the C runtime's _open family and its flags, _fstat64
-// and _stat64, _commit, _chsize_s, MoveFileExA and the descriptor calls. Links are not followed
+// The file layer's system calls on Windows: the C runtime's _wopen family and its flags, _fstat64
+// and _wstat64, _commit, _chsize_s, MoveFileExW and the descriptor calls. Links are not followed
 // here: a Windows settings path is taken as it is. Every descriptor is kept from child processes.
+// Paths arrive as UTF-8 and go to the system as UTF-16, so a folder of any name works (the narrow
+// calls would take them in the ANSI code page, where C:\users\Łukasz does not exist); one stack
+// buffer of FILE_PATH_CAPACITY wide characters per path, as UTF-8 never needs more units.
 #include "base/file.h"
 
 #include "base/win32.h"
@@ -15,6 +18,14 @@ namespace {
 
 constexpr const char* NULL_DEVICE = "NUL";
 
+// The path in UTF-16; false, with errno set, when it is not UTF-8.
+bool wide_path(const char* path, wchar_t (&out)[FILE_PATH_CAPACITY]) {
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, out, FILE_PATH_CAPACITY) > 0)
+        return true;
+    errno = GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ENAMETOOLONG : EINVAL;
+    return false;
+}
+
 // True when the open descriptor is a regular file, not a folder or a device.
 bool is_regular_descriptor(int fd) {
     struct _stat64 status;
@@ -24,7 +35,9 @@ bool is_regular_descriptor(int fd) {
 } // namespace
 
 FILE* open_regular_for_reading(const char* path) {
-    FILE* file = fopen(path, "r");
+    wchar_t wide[FILE_PATH_CAPACITY];
+    if (!wide_path(path, wide)) return nullptr;
+    FILE* file = _wfopen(wide, L"r");
     if (!file) return nullptr;
     if (is_regular_descriptor(_fileno(file))) return file;
     fclose(file);
@@ -42,8 +55,9 @@ FILE* open_bytes_for_reading(const char* bytes, size_t size) {
 }
 
 FileStatus path_status(const char* path) {
+    wchar_t wide[FILE_PATH_CAPACITY];
     struct _stat64 status;
-    if (_stat64(path, &status) != 0) return {FileType::Missing, 0};
+    if (!wide_path(path, wide) || _wstat64(wide, &status) != 0) return {FileType::Missing, 0};
     const unsigned type_bits = status.st_mode & _S_IFMT;
     const FileType type = type_bits == _S_IFREG   ? FileType::Regular
                           : type_bits == _S_IFDIR ? FileType::Folder
@@ -60,8 +74,10 @@ int read_link(const char*, char (&)[FILE_PATH_CAPACITY]) {
 }
 
 int create_exclusive(const char* path) {
-    return _open(path, _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
+    wchar_t wide[FILE_PATH_CAPACITY];
+    if (!wide_path(path, wide)) return -1;
+    return _wopen(wide, _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
 }
 
 FILE* stream_for_writing(int fd) {
@@ -74,7 +90,9 @@ FILE* stream_for_writing(int fd) {
 }
 
 FILE* open_regular_for_rewriting(const char* path) {
-    const int fd = _open(path, _O_WRONLY | _O_TEXT | _O_NOINHERIT);
+    wchar_t wide[FILE_PATH_CAPACITY];
+    if (!wide_path(path, wide)) return nullptr;
+    const int fd = _wopen(wide, _O_WRONLY | _O_TEXT | _O_NOINHERIT);
     if (fd < 0) return nullptr;
     if (is_regular_descriptor(fd)) return stream_for_writing(fd);
     _close(fd);
@@ -98,11 +116,15 @@ int truncate_at_position(FILE* file) {
 
 int replace_path(const char* from, const char* to) {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    return MoveFileExA(from, to, flags) != 0 ? 0 : EACCES;
+    wchar_t wide_from[FILE_PATH_CAPACITY], wide_to[FILE_PATH_CAPACITY];
+    if (!wide_path(from, wide_from) || !wide_path(to, wide_to)) return errno;
+    return MoveFileExW(wide_from, wide_to, flags) != 0 ? 0 : EACCES;
 }
 
 int remove_path(const char* path) {
-    return remove(path) == 0 ? 0 : errno;
+    wchar_t wide[FILE_PATH_CAPACITY];
+    if (!wide_path(path, wide)) return errno;
+    return _wremove(wide) == 0 ? 0 : errno;
 }
 
 int process_id() {
@@ -126,5 +148,7 @@ int open_null_device(bool for_writing) {
 }
 
 int create_private_output(const char* path) {
-    return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC, _S_IREAD | _S_IWRITE);
+    wchar_t wide[FILE_PATH_CAPACITY];
+    if (!wide_path(path, wide)) return -1;
+    return _wopen(wide, _O_WRONLY | _O_CREAT | _O_TRUNC, _S_IREAD | _S_IWRITE);
 }

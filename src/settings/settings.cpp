@@ -10,6 +10,7 @@
 
 #include "settings/saved_keys.h"
 
+#include "base/environment.h"
 #include "base/file.h"
 #include "base/print.h"
 
@@ -96,10 +97,10 @@ void read_settings_lines(Settings& block, FILE* file) {
     apply_settings_limits(block);
 }
 
-// HOME, else USERPROFILE; null when neither is set to something.
+// HOME, else USERPROFILE; null when neither is set to something. UTF-8, as every path.
 const char* home_directory() {
-    const char* home = getenv("HOME");
-    if (!home || !*home) home = getenv("USERPROFILE");
+    const char* home = environment_text("HOME");
+    if (!home || !*home) home = environment_text("USERPROFILE");
     if (!home || !*home) return nullptr;
     return home;
 }

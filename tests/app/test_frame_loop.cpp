@@ -226,6 +226,8 @@ TEST_F(FrameLoop, ScreensaverCoversTheMonitorAndNeverSaves) {
     EXPECT_EQ(width, mode->width);
     EXPECT_EQ(height, mode->height);
     EXPECT_EQ(glfwGetInputMode(main_window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);
+    // Minimised when another program takes the focus, it would uncover the screen and run on.
+    EXPECT_EQ(glfwGetWindowAttrib(main_window, GLFW_AUTO_ICONIFY), GLFW_FALSE);
 
     ASSERT_TRUE(run_frame());
     quit_requested = 1;

@@ -340,8 +340,8 @@ TEST_F(OsdGl, PanelAndHudLandInTheirCorners) {
     settings.hue = 120.0f; // pale green text
     frame_clock.fps = 60.0f;
     frame_clock.frame_ms = 16.67f;
-    draw_osd(INPUT_TIME, FRAME_W, FRAME_H);
-    draw_perf_hud(FRAME_W, FRAME_H);
+    draw_osd(INPUT_TIME, FRAME_W, FRAME_H, 1.0f);
+    draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
     const Image image = read_back();
 
     int stray = 0;
@@ -383,7 +383,7 @@ TEST_F(OsdGl, PanelAndHudLandInTheirCorners) {
 // Past 14 s nothing at all is drawn; the cut-off lies at a strength of 0.001, which is too faint
 // to see, so the line width the panel would set tells drawn from skipped.
 TEST_F(OsdGl, FadedPanelIsNotDrawn) {
-    draw_osd(INPUT_TIME + 14.0, FRAME_W, FRAME_H);
+    draw_osd(INPUT_TIME + 14.0, FRAME_W, FRAME_H, 1.0f);
     EXPECT_EQ(read_back().lit_pixels(), 0);
 
     const struct {
@@ -392,7 +392,7 @@ TEST_F(OsdGl, FadedPanelIsNotDrawn) {
     } points[] = {{13.998, false}, {13.99, true}, {30.0, false}, {0.0, true}};
     for (const auto& p : points) {
         glLineWidth(5.0f);
-        draw_osd(INPUT_TIME + p.idle, FRAME_W, FRAME_H);
+        draw_osd(INPUT_TIME + p.idle, FRAME_W, FRAME_H, 1.0f);
         EXPECT_EQ(current_line_width() != 5.0f, p.drawn) << "idle " << p.idle << " s";
     }
 }
@@ -401,10 +401,10 @@ TEST_F(OsdGl, FadedPanelIsNotDrawn) {
 TEST_F(OsdGl, FadeDimsTheText) {
     const Rect title = {22, FRAME_H - 31, 22 + 13 * 16, FRAME_H - 15};
     double full[3], half[3];
-    draw_osd(INPUT_TIME, FRAME_W, FRAME_H);
+    draw_osd(INPUT_TIME, FRAME_W, FRAME_H, 1.0f);
     sums(read_back(), title, full);
     glClear(GL_COLOR_BUFFER_BIT);
-    draw_osd(INPUT_TIME + 12.0, FRAME_W, FRAME_H);
+    draw_osd(INPUT_TIME + 12.0, FRAME_W, FRAME_H, 1.0f);
     sums(read_back(), title, half);
     for (int c = 0; c < 3; ++c) {
         EXPECT_GT(half[c], 0.15 * full[c]) << "channel " << c;
@@ -421,7 +421,7 @@ TEST_F(OsdGl, HudColourFollowsTheFrameRate) {
     for (const auto& r : rates) {
         glClear(GL_COLOR_BUFFER_BIT);
         frame_clock.fps = r.fps;
-        draw_perf_hud(FRAME_W, FRAME_H);
+        draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
         double light[3];
         sums(read_back(), rate_line, light);
         ASSERT_GT(light[0] + light[1], 0.0) << r.fps << " fps";
@@ -436,7 +436,7 @@ TEST_F(OsdGl, HudColourFollowsTheFrameRate) {
 
     glClear(GL_COLOR_BUFFER_BIT);
     settings.perf_hud = 0;
-    draw_perf_hud(FRAME_W, FRAME_H);
+    draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
     EXPECT_EQ(read_back().lit_pixels(), 0) << "HUD switched off";
 }
 
@@ -444,9 +444,66 @@ TEST_F(OsdGl, OverlaysLeaveTheGlStateAsTheyFoundIt) {
     glPushMatrix(); // a model-view level of the caller's own
     glTranslatef(1.0f, 2.0f, 3.0f);
     const GlState before = read_gl_state();
-    draw_osd(INPUT_TIME, FRAME_W, FRAME_H);
+    draw_osd(INPUT_TIME, FRAME_W, FRAME_H, 1.0f);
     expect_same_state(before, read_gl_state(), "after the panel");
-    draw_perf_hud(FRAME_W, FRAME_H);
+    draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
     expect_same_state(before, read_gl_state(), "after the HUD");
     glPopMatrix();
+}
+
+// On a high-density screen every length of both overlays grows by the content scale: at 125 %
+// the box runs from x 10 to 480 with its top 10 pixels below the window's, the HUD starts
+// 275 pixels from the right edge, each row sits on its scaled base line, and the strokes are
+// wider too, so the title gives 1.25 x 1.25 times the light it gives at scale 1 (1.25 times
+// with strokes of the old width).
+TEST_F(OsdGl, OverlaysGrowWithTheContentScale) {
+    constexpr float SCALE = 1.25f;
+    const auto scaled = [](double length) { return (int)(length * SCALE); };
+    frame_clock.fps = 60.0f;
+    draw_osd(INPUT_TIME, FRAME_W, FRAME_H, SCALE);
+    draw_perf_hud(FRAME_W, FRAME_H, SCALE);
+    const Image image = read_back();
+
+    const int top = FRAME_H - scaled(8);
+    const int bottom = top - scaled(566);
+    const Rect panel = {scaled(8) - 2, bottom - 2, scaled(384) + 2, top + 2};
+    const Rect hud = {FRAME_W - scaled(220) - 2, FRAME_H - scaled(26 + 6 * 21) - 2, FRAME_W - 1,
+                      FRAME_H - scaled(26 - 13) + 2};
+    int stray = 0;
+    for (int y = 0; y < FRAME_H; ++y)
+        for (int x = 0; x < FRAME_W; ++x)
+            if (image.level(x, y) > 0 && !panel.contains(x, y) && !hud.contains(x, y)) ++stray;
+    EXPECT_EQ(stray, 0) << "pixels lit outside the scaled panel and HUD";
+    EXPECT_GT(image.level(scaled(8) + 2, bottom + 2), 0) << "the box reaches its scaled bottom";
+    EXPECT_GT(image.level(scaled(384) - 2, top - 2), 0) << "the box reaches its scaled right edge";
+
+    for (int row = 0; row < OSD_ROW_COUNT; ++row) {
+        const int y = FRAME_H - scaled(18 + 13 + 28 + 22 * row);
+        EXPECT_GT(peak(image, {scaled(22), y, scaled(380), y + scaled(13)}), 100)
+            << "row " << row + 1;
+        EXPECT_LT(peak(image, {scaled(22), y + scaled(17) + 1, scaled(380), y + scaled(18)}), 24)
+            << "above row " << row + 1;
+    }
+    for (int line = 0; line < HUD_LINE_COUNT; ++line) {
+        const int y = FRAME_H - scaled(26 + 21 * line);
+        EXPECT_GT(peak(image, {FRAME_W - scaled(220), y, FRAME_W - 1, y + scaled(13)}), 100)
+            << "HUD line " << line;
+    }
+
+    // The light of the title's strokes, without the dim box behind them, at 125 % and at 1.
+    const auto title_light = [](const Image& picture, float scale) {
+        long light = 0;
+        const int base = FRAME_H - (int)((18 + 13) * scale);
+        for (int y = base - 3; y <= base + (int)(16 * scale) + 3; ++y)
+            for (int x = (int)(22 * scale) - 3; x <= (int)((22 + 13 * 16) * scale) + 3; ++x)
+                if (picture.level(x, y) >= 16) light += picture.level(x, y);
+        return light;
+    };
+    const long at_scale = title_light(image, SCALE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_osd(INPUT_TIME, FRAME_W, FRAME_H, 1.0f);
+    const long at_one = title_light(read_back(), 1.0f);
+    ASSERT_GT(at_one, 0);
+    EXPECT_GT(at_scale, 1.45 * at_one) << "strokes as wide at 125 % as at 100 %";
+    EXPECT_LT(at_scale, 1.7 * at_one);
 }
