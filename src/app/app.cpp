@@ -187,8 +187,25 @@ static double frame_start_time() {
     return fixed_frame_step > 0.0 ? 0.0 : window_time();
 }
 
+unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds) {
+    // The bits of the fine clock spread over the whole seed (a splitmix step), so seeds a
+    // nanosecond apart differ in many bits.
+    uint64_t z = (uint64_t)clock_nanoseconds + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return (unsigned)((uint64_t)calendar_seconds ^ z ^ (z >> 32));
+}
+
+unsigned clock_seed() {
+    const auto since_epoch = std::chrono::high_resolution_clock::now().time_since_epoch();
+    return start_seed(
+        (long long)time(nullptr),
+        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
+}
+
 int start_up() {
-    srand(forced_seed >= 0 ? (unsigned)forced_seed : (unsigned)time(nullptr));
+    srand(forced_seed >= 0 ? (unsigned)forced_seed : clock_seed());
     const auto build_start = std::chrono::steady_clock::now();
     build_catalogue();
     run_figures.catalogue_ms = milliseconds_since(build_start);
@@ -242,10 +259,6 @@ float cycle_hue(float hue, float hue_cycle, float step) {
 }
 
 void set_frame_view(int width, int height) {
-    set_turned_frame_view(width, height, 0.0f);
-}
-
-void set_turned_frame_view(int width, int height, float turn) {
     // A minimised window reports height 0; drawing it 1 pixel high keeps the aspect finite.
     if (height < 1) height = 1;
     glViewport(0, 0, width, height);
@@ -254,10 +267,12 @@ void set_turned_frame_view(int width, int height, float turn) {
     glLoadIdentity();
     gluPerspective(FIELD_OF_VIEW, (double)width / (double)height, NEAR_PLANE,
                    settings.render_dist + FAR_PLANE_MARGIN);
+    load_camera_view();
+}
+
+void load_camera_view() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    // The viewer turns about the vertical axis before the camera's own turns.
-    if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
     glRotatef(camera.cam_pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(camera.cam_yaw, 0.0f, 1.0f, 0.0f);
     glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);

@@ -73,6 +73,13 @@ struct RunFigures {
 };
 extern RunFigures run_figures;
 
+// The seed of a start-up that none was forced on: the calendar time (seconds) with a finer
+// clock (nanoseconds) mixed in, so that programs started in the same second, as a screensaver
+// daemon starts one per monitor, draw different fields.
+unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds);
+// start_seed of the clocks as they read now.
+unsigned clock_seed();
+
 // Puts every piece of run state back to its value at process start, so one process can run
 // several start-up and shutdown cycles (tests, tools).
 void reset_run_state();
@@ -100,9 +107,8 @@ void advance_frame_clock(FrameClock& clock, float raw_step);
 // below 1 is drawn as 1 (the width is taken as it is).
 void set_frame_view(int width, int height);
 
-// The same view turned by `turn` degrees about the vertical axis (positive looks right), for a
-// monitor beside the primary one.
-void set_turned_frame_view(int width, int height, float turn);
+// The camera transform alone, loaded into the model-view matrix (left selected).
+void load_camera_view();
 
 // The GL state that stays for the whole run in a context: additive blending, smooth lines with
 // the nicest hint, multisampling.

@@ -153,6 +153,8 @@ static GLFWwindow* create_glfw_window() {
     // window of another monitor): the desktop would show, and the saver run on unseen, out of
     // reach of its input. It stays, covering its monitor, and a move over it ends it.
     glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
+    // GLFW would move the pointer to the middle of the monitor, and leave it there at the end.
+    glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     return glfwCreateWindow(mode.width, mode.height, WINDOW_TITLE, monitor, nullptr);
 }
 

@@ -9,3 +9,4 @@ uint32_t frame_batches = 0;
 uint32_t frame_verts = 0;
 int frame_width = 0;
 int frame_height = 1;
+double field_height = 0.0;

@@ -16,3 +16,7 @@ extern uint32_t frame_batches; // draw batches this frame
 extern uint32_t frame_verts;   // vertices submitted this frame
 extern int frame_width;        // this frame's framebuffer width, pixels
 extern int frame_height;       // this frame's framebuffer height, pixels, at least 1
+// The height, pixels, that the 60-degree field of view spans in this frame, for another monitor's
+// slice of the primary view (the primary's height at this frame's scale); 0 for a frame that
+// shows the whole field, whose own height it spans.
+extern double field_height;

@@ -30,6 +30,13 @@ FrameConstants frame_constants = {};
 
 inline constexpr double PLANE_MIN_LENGTH = 1e-12; // planes shorter than this stay unnormalised
 
+// What each slot was in this frame's body pass, for the other views drawn after it: its flicker
+// draw (0 .. 32767) when it was drawn, so a body lights alike on every monitor; NOT_DRAWN when the
+// first view culled it; NOT_SHOWN when it was recycled or is a lens, drawn by no view as lines.
+inline constexpr int16_t NOT_DRAWN = -1;
+inline constexpr int16_t NOT_SHOWN = -2;
+static int16_t pass_flicker[MAX_BODIES];
+
 FrameConstants derive_frame_constants() {
     FrameConstants k = {};
     const float speed = settings.speed / 100.0f;
@@ -124,10 +131,9 @@ void move_body(Body& body, int i, const FrameConstants& k, float step) {
     body_moved(i);
 }
 
-// A body that will be drawn: one flicker draw from `draw` while the flicker is on, then its
-// visibility.
-static void draw_visible_body(const Body& body, float d2, const FrameConstants& k, int (*draw)()) {
-    const int flicker_draw = k.flicker > GLOW_THRESHOLD ? draw() : 0;
+// A body that will be drawn with its flicker draw (read only while the flicker is on).
+static void draw_visible_body(const Body& body, float d2, const FrameConstants& k,
+                              int flicker_draw) {
     const BodyVisibility seen =
         body_visibility(d2, settings.render_dist, body.fade, k.flicker, flicker_draw);
     draw_body(body, seen.brightness, seen.alpha, seen.nearness);
@@ -137,15 +143,38 @@ static void update_body(int i, const FrameConstants& k, float step) {
     Body& body = body_pool[i];
     move_body(body, i, k, step);
     if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
+    pass_flicker[i] = NOT_SHOWN;
     const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
     if (d2 > settings.render_dist * settings.render_dist) {
         spawn_body(body, false, active_bodies, i);
         return;
     }
     if (sort_lens(body, i)) return;
+    pass_flicker[i] = NOT_DRAWN;
     if (!body_in_frustum(body, d2)) return;
     frame_drawn += 1;
-    draw_visible_body(body, d2, k, random_draw);
+    const int flicker_draw = k.flicker > GLOW_THRESHOLD ? random_draw() : 0;
+    pass_flicker[i] = (int16_t)flicker_draw;
+    draw_visible_body(body, d2, k, flicker_draw);
+}
+
+static void begin_body_lines() {
+    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+}
+
+static void end_body_lines() {
+    if (!buffers_available) return;
+    glDisableClientState(GL_VERTEX_ARRAY);
+    gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+// The passes over the finished lines of a view: the bloom, then the lenses.
+static void draw_screen_passes() {
+    if (frame_constants.bloom_active)
+        draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
+    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
+                     frame_width, frame_height);
 }
 
 #ifndef NDEBUG
@@ -177,41 +206,26 @@ void update_bodies(float step, double time) {
     refresh_animated_shapes((float)time);
     magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
 
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    begin_body_lines();
     for (int i = 0; i < active_bodies; ++i)
         update_body(i, frame_constants, step);
-    if (buffers_available) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    if (frame_constants.bloom_active)
-        draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
-    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
-                     frame_width, frame_height);
+    end_body_lines();
+    draw_screen_passes();
 }
 
 void draw_bodies_again(int (*flicker_draw)()) {
-    // The bloom chain belongs to the first view's context: here the glow is the legacy one.
-    FrameConstants k = frame_constants;
-    k.bloom_active = false;
-    const FrameConstants kept = frame_constants;
-    frame_constants = k;
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    const FrameConstants& k = frame_constants;
+    const bool flickers = k.flicker > GLOW_THRESHOLD;
+    begin_body_lines();
     for (int i = 0; i < active_bodies; ++i) {
+        if (pass_flicker[i] == NOT_SHOWN) continue;
         const Body& body = body_pool[i];
         const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
-        if (d2 > settings.render_dist * settings.render_dist) continue; // waits for its recycling
-        if (is_pair(body.shape, magnifier_shape) || is_pair(body.shape, glass_ball_shape) ||
-            is_pair(body.shape, mirror_ball_shape))
-            continue;
         if (!body_in_frustum(body, d2)) continue;
-        draw_visible_body(body, d2, k, flicker_draw);
+        int draw = pass_flicker[i];
+        if (draw == NOT_DRAWN) draw = flickers ? flicker_draw() : 0;
+        draw_visible_body(body, d2, k, draw);
     }
-    if (buffers_available) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    frame_constants = kept;
+    end_body_lines();
+    draw_screen_passes();
 }

@@ -18,6 +18,7 @@
 #include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "shapes/animated.h"
 
@@ -120,13 +121,14 @@ void define_texture(int width, int height, GLint format = GL_RGB) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The window's samples per pixel, and whether the driver can resolve and scale in one blit.
-void read_frame_format() {
+// The current window's samples per pixel, and whether the driver can resolve and scale in one
+// blit.
+void read_frame_format(int& samples_per_pixel, int& scaled_resolve) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    frame_samples = samples > 0 ? samples : 0;
+    samples_per_pixel = samples > 0 ? samples : 0;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    scaled_resolve_available =
+    scaled_resolve =
         extensions && has_extension(extensions, "GL_EXT_framebuffer_multisample_blit_scaled");
 }
 
@@ -175,7 +177,7 @@ void init_gl_resources_using(GlProcLookup lookup) {
         look_up<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(lookup, "glCheckFramebufferStatus");
     gl.active_texture = look_up<PFNGLACTIVETEXTUREPROC>(lookup, "glActiveTexture");
     gl.blit_framebuffer = look_up<PFNGLBLITFRAMEBUFFERPROC>(lookup, "glBlitFramebuffer");
-    read_frame_format();
+    read_frame_format(frame_samples, scaled_resolve_available);
     // The completeness test is optional: without it the chain is trusted as built.
     if (gl.gen_framebuffers && gl.bind_framebuffer && gl.framebuffer_texture_2d &&
         gl.delete_framebuffers)
@@ -378,6 +380,32 @@ bool make_bloom_chain(BloomChain& chain, int width, int height, GLint format) {
 }
 
 } // namespace
+
+ViewTargets new_view_targets() {
+    ViewTargets fresh = {};
+    read_frame_format(fresh.frame_samples, fresh.scaled_resolve_available);
+    fresh.capture_blit = fresh.halving_blit = BLIT_UNTRIED;
+    return fresh;
+}
+
+void swap_view_targets(ViewTargets& targets) {
+    std::swap(capture_texture, targets.capture_texture);
+    std::swap(capture_width, targets.capture_width);
+    std::swap(capture_height, targets.capture_height);
+    std::swap(capture_framebuffer, targets.capture_framebuffer);
+    std::swap(frame_samples, targets.frame_samples);
+    std::swap(scaled_resolve_available, targets.scaled_resolve_available);
+    std::swap(capture_blit, targets.capture_blit);
+    std::swap(halving_blit, targets.halving_blit);
+    std::swap(bloom_chain, targets.bloom_chain);
+}
+
+void release_view_targets(ViewTargets& targets) {
+    if (targets.bloom_chain.framebuffers[0] != 0) delete_bloom_chain(targets.bloom_chain);
+    if (targets.capture_framebuffer != 0) gl.delete_framebuffers(1, &targets.capture_framebuffer);
+    if (targets.capture_texture != 0) glDeleteTextures(1, &targets.capture_texture);
+    targets = {};
+}
 
 bool build_bloom_chain(int width, int height) {
     if (!framebuffers_available) return false;

@@ -98,6 +98,28 @@ extern BlitState capture_blit; // the frame, pixel for pixel, into the capture t
 extern BlitState halving_blit; // the frame, halved, into bloom level 0
 extern BloomChain bloom_chain;
 
+// What one window's context owns beside the objects it shares with the first one: the frame
+// copy, the bloom chain and the blits of its own framebuffer. The globals above hold the current
+// view's; another view's wait in a record like this while its context is not drawn.
+struct ViewTargets {
+    GLuint capture_texture;
+    int capture_width, capture_height;
+    GLuint capture_framebuffer;
+    int frame_samples;
+    int scaled_resolve_available;
+    BlitState capture_blit, halving_blit;
+    BloomChain bloom_chain;
+};
+
+// A view's targets for the context now current: nothing made yet, its framebuffer's format read.
+ViewTargets new_view_targets();
+// Exchanges the current view's targets with the record's: called once with a view's context
+// made current, and once more before another view is drawn.
+void swap_view_targets(ViewTargets& targets);
+// Deletes the record's textures and framebuffers, with its context current (the textures would
+// outlive the context, whose share group keeps them).
+void release_view_targets(ViewTargets& targets);
+
 // Forgets every resource (as after losing the context), so a new context can be set up.
 void reset_gl_resources();
 

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "base/frame_state.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "render/draw.h"
@@ -188,9 +189,11 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
         return false;
     if (depth < 0.0 || depth > 1.0) return false;
     const float scale = kind.size_factor * body.size;
-    const double radius = scale * (0.5 * height) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
+    // A slice of a larger picture sizes its lenses by the whole picture's field.
+    const double field = field_height > 0.0 ? field_height : (double)height;
+    const double radius = scale * (0.5 * field) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
     if (radius < MIN_RADIUS) return false;
-    lens.radius = std::min(radius, kind.radius_limit * height);
+    lens.radius = std::min(radius, kind.radius_limit * field);
     if (!reaches_frame(lens, width, height)) return false;
     lens_light(body, lens);
     return true;

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,49 +30,87 @@
 #include <X11/Xutil.h>
 
 // ---------------------------------------------------------------------------------------------
-// The turn of each view
+// Each monitor's slice of the picture, and which monitors get a window
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// Half the horizontal angle, in degrees, of a view 60 degrees high on a monitor of w x h pixels.
-double half_width_angle(int w, int h) {
-    return std::atan(std::tan(std::numbers::pi / 6.0) * w / h) * 180.0 / std::numbers::pi;
-}
-
-} // namespace
-
-TEST(MonitorTurn, EdgesOfNeighbouringViewsMeet) {
+TEST(MonitorSlice, EveryMonitorIsItsRectangleOnThePrimarysImagePlane) {
+    // The primary's 60-degree view puts its image plane 384 / tan 30 degrees pixels from the eye;
+    // a slice is its monitor's rectangle on that plane, measured from the primary's centre
+    // (512, 384) with y up.
     const MonitorArea primary = {0, 0, 1024, 768};
-    struct TurnCase {
+    const double focal = 384.0 / std::tan(std::numbers::pi / 6.0);
+    struct SliceCase {
         const char* name;
         MonitorArea other;
-        double expected; // degrees
+        ViewSlice expected;
     };
-    const double p = half_width_angle(1024, 768);
-    const TurnCase cases[] = {
-        // Beside the primary monitor: the neighbour's near edge looks where the primary's edge
-        // does, so the turn is the two half angles.
-        {"right, same size", {1024, 0, 1024, 768}, p + p},
-        {"left, other size", {-1280, 0, 1280, 1024}, -(p + half_width_angle(1280, 1024))},
-        {"right, lower", {1024, 300, 800, 600}, p + half_width_angle(800, 600)},
-        // A gap between the monitors adds its width at the primary's scale (radians per pixel
-        // of its focal length, 384 / tan 30 degrees).
-        {"right, past a gap",
-         {2048, 0, 1024, 768},
-         p + p + 1024.0 / (384.0 / std::tan(std::numbers::pi / 6.0)) * 180.0 / std::numbers::pi},
-        // Above or below: only the offset of its centre turns it.
-        {"above", {0, -768, 1024, 768}, 0.0},
-        {"below, shifted",
-         {200, 768, 1024, 768},
-         std::atan(200.0 / (384.0 / std::tan(std::numbers::pi / 6.0))) * 180.0 / std::numbers::pi},
+    const SliceCase cases[] = {
+        {"the primary itself", {0, 0, 1024, 768}, {-512, 512, -384, 384, focal}},
+        {"right, same size", {1024, 0, 1024, 768}, {512, 1536, -384, 384, focal}},
+        {"right, 200 lower", {1024, 200, 1024, 768}, {512, 1536, -584, 184, focal}},
+        {"above", {0, -768, 1024, 768}, {-512, 512, 384, 1152, focal}},
+        {"below, shifted", {200, 768, 1024, 768}, {-312, 712, -1152, -384, focal}},
+        {"left, larger", {-1280, 0, 1280, 1024}, {-1792, -512, -640, 384, focal}},
+        {"right, past a gap", {2048, 0, 800, 600}, {1536, 2336, -216, 384, focal}},
     };
-    for (const TurnCase& c : cases)
-        EXPECT_NEAR(monitor_turn(primary, c.other), c.expected, 1e-3) << c.name;
-    // The primary itself stays where it looks, whichever corner of the desktop it has.
-    EXPECT_NEAR(monitor_turn({500, 40, 1024, 768}, {500, 40, 1024, 768}), 0.0, 1e-6);
-    EXPECT_NEAR(monitor_turn({1920, 0, 1024, 768}, {0, 0, 1920, 1080}),
-                -(p + half_width_angle(1920, 1080)), 1e-3);
+    for (const SliceCase& c : cases) {
+        const ViewSlice got = monitor_slice(primary, c.other);
+        EXPECT_NEAR(got.left, c.expected.left, 1e-9) << c.name;
+        EXPECT_NEAR(got.right, c.expected.right, 1e-9) << c.name;
+        EXPECT_NEAR(got.bottom, c.expected.bottom, 1e-9) << c.name;
+        EXPECT_NEAR(got.top, c.expected.top, 1e-9) << c.name;
+        EXPECT_NEAR(got.focal, c.expected.focal, 1e-9) << c.name;
+    }
+    // Wherever the primary lies on the desktop, the focal length is its own.
+    const ViewSlice moved = monitor_slice({1920, 0, 1280, 1024}, {0, 0, 1920, 1080});
+    EXPECT_NEAR(moved.focal, 512.0 / std::tan(std::numbers::pi / 6.0), 1e-9);
+    EXPECT_NEAR(moved.right, -640.0, 1e-9);
+    EXPECT_NEAR(moved.bottom, 512.0 - 1080.0, 1e-9);
+}
+
+TEST(ChooseCoveredMonitors, AMonitorInsideACoveredAreaGetsNoWindow) {
+    struct ChoiceCase {
+        const char* name;
+        std::vector<MonitorArea> areas;
+        int primary;
+        std::vector<int> expected;
+    };
+    const ChoiceCase cases[] = {
+        {"one monitor", {{0, 0, 1024, 768}}, 0, {}},
+        {"side by side", {{0, 0, 1024, 768}, {1024, 0, 800, 600}}, 0, {1}},
+        {"mirrored", {{0, 0, 1024, 768}, {0, 0, 1024, 768}}, 0, {}},
+        {"mirrored, primary listed second", {{0, 0, 1024, 768}, {0, 0, 1024, 768}}, 1, {}},
+        {"smaller mirror inside the primary", {{0, 0, 1024, 768}, {0, 0, 800, 600}}, 0, {}},
+        {"larger mirror around the primary", {{0, 0, 800, 600}, {0, 0, 1024, 768}}, 0, {1}},
+        {"two mirrors of the second",
+         {{0, 0, 1024, 768}, {1024, 0, 800, 600}, {1024, 0, 800, 600}, {1024, 0, 640, 480}},
+         0,
+         {1}},
+        {"overlapping, not inside", {{0, 0, 1024, 768}, {512, 0, 1024, 768}}, 0, {1}},
+        {"three in a row",
+         {{-1024, 0, 1024, 768}, {0, 0, 1024, 768}, {1024, 0, 1024, 768}},
+         1,
+         {0, 2}},
+    };
+    for (const ChoiceCase& c : cases) {
+        int chosen[MAX_OTHER_MONITORS] = {};
+        const int n =
+            choose_covered_monitors(c.areas.data(), (int)c.areas.size(), c.primary, chosen);
+        EXPECT_EQ(std::vector<int>(chosen, chosen + n), c.expected) << c.name;
+    }
+}
+
+TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
+    // A daemon starts one saver per monitor within the same second, a few milliseconds apart.
+    const long long second = 1798761600;
+    const long long at = second * 1000000000ll + 123456789;
+    EXPECT_NE(start_seed(second, at), start_seed(second, at + 1));
+    EXPECT_NE(start_seed(second, at), start_seed(second, at + 3000000));
+    // The same clocks give the same seed, and the calendar time still counts.
+    EXPECT_EQ(start_seed(second, at), start_seed(second, at));
+    EXPECT_NE(start_seed(second, at), start_seed(second + 1, at));
+    // Read twice in a row, the clocks differ.
+    EXPECT_NE(clock_seed(), clock_seed());
 }
 
 // ---------------------------------------------------------------------------------------------
