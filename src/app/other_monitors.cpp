@@ -212,10 +212,6 @@ void fit_primary(const MonitorLayout& layout) {
     if (!current_monitor_mode(layout.primary, mode)) return;
     glfwSetWindowMonitor(primary_window, layout.primary, 0, 0, mode.width, mode.height,
                          mode.refresh_rate);
-    // The movement rule measures in this window's coordinates: its reference stays where it was
-    // on the desktop.
-    cursor_reference.x += primary_area.x - area.x;
-    cursor_reference.y += primary_area.y - area.y;
     primary_area = area;
 }
 
@@ -262,6 +258,19 @@ void cover_layout(const MonitorLayout& layout) {
         others[i].slice = monitor_slice(primary_area, others[i].area);
     glfwMakeContextCurrent(primary_window);
     resume_input();
+    // The movement rule measures in the primary window's coordinates, and the server may have
+    // moved the pointer with its monitor: the reference is where the pointer is now.
+    if (cursor_reference.taken)
+        glfwGetCursorPos(primary_window, &cursor_reference.x, &cursor_reference.y);
+}
+
+// The screensaver's test for a pointer jump: the layout differs from the one covered (which
+// the next poll then follows).
+bool layout_moved() {
+    MonitorLayout layout = {};
+    const bool moved = !read_layout(layout) || !layout_is_covered(layout);
+    if (moved) monitors_changed = true;
+    return moved;
 }
 
 // Viewport, the slice's off-axis projection and the camera, for a framebuffer of width x height.
@@ -328,6 +337,7 @@ void open_other_monitor_windows(GLFWwindow* primary) {
     monitors_changed = false;
     last_layout_check = glfwGetTime();
     glfwSetMonitorCallback(on_monitor_change);
+    pointer_moved_by_layout = layout_moved;
     GLFWmonitor* monitor = glfwGetWindowMonitor(primary_window);
     MonitorLayout layout = {};
     if (!monitor || !area_of(monitor, primary_area) || !read_layout(layout)) return;
@@ -369,6 +379,7 @@ void close_other_monitor_windows() {
     if (!primary_window) return;
     close_all();
     glfwSetMonitorCallback(nullptr);
+    pointer_moved_by_layout = nullptr;
     primary_window = nullptr;
 }
 

@@ -141,7 +141,7 @@ Section "Screen"
   DefaultDepth 24
   SubSection "Display"
     Depth 24
-    Virtual 2048 1024
+    Virtual 3072 2048
   EndSubSection
 EndSection
 )";
@@ -179,6 +179,8 @@ struct TwoMonitorServer {
         bool laid_out = false;
         for (int tries = 0; tries < 50 && !laid_out; tries++) {
             xrandr("--addmode DUMMY1 800x600");
+            xrandr("--addmode DUMMY1 1024x768");
+            xrandr("--addmode DUMMY1 1280x1024");
             laid_out = connect_second();
             if (!laid_out) pause_seconds(0.1);
         }
@@ -206,6 +208,10 @@ struct TwoMonitorServer {
     }
     bool remove_second() const {
         return xrandr("--output DUMMY1 --off") == 0 && xrandr("--query") == 0;
+    }
+    // Any change of the outputs, such as "--output DUMMY1 --pos 0x768".
+    bool lay_out(const std::string& outputs) const {
+        return xrandr(outputs) == 0 && xrandr("--query") == 0;
     }
 };
 
@@ -431,6 +437,128 @@ TEST_F(OtherMonitors, MonitorsComingAndGoingKeepTheRunAndItsWindowsRight) {
     EXPECT_GT(second.lit(), 2000);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+}
+
+namespace {
+
+struct LayoutStep {
+    const char* name;
+    const char* outputs; // xrandr's arguments
+    MonitorArea primary; // where the primary monitor lies after the step
+    MonitorArea second;  // and the second
+    int windows;         // the saver's windows after it
+};
+
+bool pointer_at(const std::string& display, int x, int y) {
+    return run_shell("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null | grep -q 'x:" +
+                     std::to_string(x) + " y:" + std::to_string(y) + " '") == 0;
+}
+
+} // namespace
+
+// A monitor whose mode or place changes while the saver runs is covered again, the primary one
+// included, within a second or so (the layout is read every quarter second; GLFW reports only
+// connections and removals). A monitor mirrored onto the primary gets no window of its own: with
+// other_monitors=0 such a window would black out the primary view.
+TEST_F(OtherMonitors, WindowsFollowModeAndPlaceChangesAndMirrorsGetNone) {
+    const std::string file = "density=600\nspeed=0\nsize_min=3\nother_monitors=0\n";
+    write_file(home.file(".prismfall"), file);
+    ASSERT_TRUE(server->lay_out("--output DUMMY1 --mode 1024x768 --pos 1024x0"));
+    run_shell("DISPLAY=" + server->name + " xsetroot -solid '#ff0000' 2>/dev/null");
+    run_shell(xdotool() + "mousemove 10 10 >/dev/null 2>&1");
+    const LayoutStep steps[] = {
+        {"second to a larger mode",
+         "--output DUMMY1 --mode 1280x1024",
+         {0, 0, 1024, 768},
+         {1024, 0, 1280, 1024},
+         2},
+        {"second below the primary",
+         "--output DUMMY1 --mode 1024x768 --pos 0x768",
+         {0, 0, 1024, 768},
+         {0, 768, 1024, 768},
+         2},
+        {"second beside, 200 lower",
+         "--output DUMMY1 --pos 1024x200",
+         {0, 0, 1024, 768},
+         {1024, 200, 1024, 768},
+         2},
+        {"primary to a larger mode",
+         "--output DUMMY0 --mode 1280x1024 --output DUMMY1 --pos 1280x0",
+         {0, 0, 1280, 1024},
+         {1280, 0, 1024, 768},
+         2},
+        {"primary right of the second",
+         "--output DUMMY1 --pos 0x0 --output DUMMY0 --mode 1024x768 --pos 1024x0",
+         {1024, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         2},
+        {"mirrored",
+         "--output DUMMY0 --pos 0x0 --output DUMMY1 --same-as DUMMY0",
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         1},
+        {"beside again",
+         "--output DUMMY1 --pos 1024x0",
+         {0, 0, 1024, 768},
+         {1024, 0, 1024, 768},
+         2},
+    };
+    const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {}, env(), "", 120.0, [&] {
+        wait_for_windows(2);
+        for (const LayoutStep& step : steps) {
+            EXPECT_TRUE(server->lay_out(step.outputs)) << step.name;
+            const auto changed = std::chrono::steady_clock::now();
+            Area primary, second;
+            int windows = 0;
+            // Bounded: the layout is followed within a second; this only waits for it.
+            for (int tries = 0; tries < 100; tries++) {
+                const MonitorArea& p = step.primary;
+                const MonitorArea& o = step.second;
+                primary = grab(server->name, p.x, p.y, p.width, p.height);
+                second = grab(server->name, o.x, o.y, o.width, o.height);
+                windows = prismfall_windows(server->name);
+                const bool covered =
+                    !primary.values.empty() && !second.values.empty() &&
+                    primary.count(UNCOVERED) == 0 && second.count(UNCOVERED) == 0 &&
+                    primary.count(0x000000) < (int)primary.values.size() / 2 &&
+                    (step.windows == 1 || second.count(0x000000) == (int)second.values.size());
+                if (covered && windows == step.windows) break;
+                pause_seconds(0.05);
+            }
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - changed).count();
+            std::printf("%s: covered again after %.2f s\n", step.name, seconds);
+            EXPECT_EQ(windows, step.windows) << step.name;
+            ASSERT_FALSE(primary.values.empty()) << step.name;
+            ASSERT_FALSE(second.values.empty()) << step.name;
+            EXPECT_EQ(primary.count(UNCOVERED), 0) << step.name;
+            EXPECT_EQ(second.count(UNCOVERED), 0) << step.name;
+            EXPECT_GT(primary.lit(), 2000) << step.name;
+            if (step.windows == 2) {
+                EXPECT_EQ(second.count(0x000000), (int)second.values.size()) << step.name;
+            }
+            EXPECT_NE(process_state(running_child_pid), 'Z') << step.name;
+        }
+        run_shell(xdotool() + "key a >/dev/null 2>&1");
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(read_file(home.file(".prismfall")), file);
+}
+
+// The pointer stays where the user left it, while the saver runs and after it ends.
+TEST_F(OtherMonitors, ThePointerStaysWhereItWas) {
+    run_shell(xdotool() + "mousemove 300 200 >/dev/null 2>&1");
+    ASSERT_TRUE(pointer_at(server->name, 300, 200));
+    bool during = false;
+    const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {}, env(), "", 60.0, [&] {
+        wait_for_windows(2);
+        during = pointer_at(server->name, 300, 200);
+        run_shell(xdotool() + "key a >/dev/null 2>&1");
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(during);
+    EXPECT_TRUE(pointer_at(server->name, 300, 200));
 }
 
 namespace {
