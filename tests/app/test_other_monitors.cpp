@@ -11,9 +11,12 @@
 #include "bodies/pool.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+#include "shapes/catalogue.h"
+#include "shapes/mesh.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <csignal>
@@ -623,6 +626,282 @@ TEST_F(OtherMonitors, ThePrimaryViewIsTheSameWithOneMonitorOrTwo) {
     EXPECT_TRUE(one == one_black) << "the setting changed the one-monitor frames";
     EXPECT_TRUE(two == one) << "a second monitor changed the primary view";
     EXPECT_TRUE(two_black == one);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One picture over every monitor: known bodies placed by the test in the saver run in-process
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+bool is_special_shape(int32_t shape) {
+    for (int32_t first : {magnifier_shape, glass_ball_shape, mirror_ball_shape, prism_shape})
+        if (shape == first || shape == first + 1) return true;
+    return false;
+}
+
+// The first fixed wire-frame shape of at least 12 edges that is flat in its own x-y plane, or
+// that is not.
+int32_t known_shape(bool flat) {
+    for (int32_t s = 0; s < catalogue.shape_count; s++) {
+        const ShapeMesh& mesh = catalogue.meshes[s];
+        if (buffer_kind[s] != BUFFER_KIND_STATIC || is_special_shape(s) || mesh.edge_count < 12)
+            continue;
+        bool in_plane = true;
+        for (int v = 0; v < mesh.vertex_count; v++)
+            in_plane = in_plane && mesh.vertices[v][2] == 0.0f;
+        if (in_plane == flat) return s;
+    }
+    return -1;
+}
+
+// The saver started in this process on the server's layout, with a settings file whose bodies
+// the test then places where it wants them, in desktop pixels of the primary's picture.
+struct SaverRun {
+    TempDir home;
+    ScopedEnv home_env;
+    MonitorArea primary;
+    bool started = false;
+
+    SaverRun(const std::string& file, const MonitorArea& primary_area)
+        : home_env("HOME", home.path.c_str()), primary(primary_area) {
+        write_file(home.file(".prismfall"), file);
+        reset_run_state();
+        settings = DEFAULT_SETTINGS;
+        screensaver_mode = 1;
+        forced_seed = 5;
+        started = start_up() == 0;
+    }
+    ~SaverRun() {
+        if (started) shut_down();
+        screensaver_mode = 0;
+        forced_seed = NO_FORCED_SEED;
+        settings = DEFAULT_SETTINGS;
+    }
+    // Puts slot i at depth z, where the primary's picture shows desktop pixel (px, py): the
+    // primary's 60-degree view has a focal length of half its height over tan 30 degrees.
+    void place(int i, int32_t shape, double px, double py, float z, float size, float angle) {
+        const double focal = primary.height / 2.0 / std::tan(std::numbers::pi / 6.0);
+        Body& body = body_pool[i];
+        body.shape = shape;
+        body.x = (float)((px - (primary.x + primary.width / 2.0)) / focal * z);
+        body.y = (float)(((primary.y + primary.height / 2.0) - py) / focal * z);
+        body.z = z;
+        body.size = size;
+        body.axis[0] = 0.36f, body.axis[1] = 0.48f, body.axis[2] = 0.8f;
+        body.angle = angle;
+        body.spin_bias = 0.0f;
+        body.hue_offset = 0.0f;
+        body.fade = 1.0f;
+    }
+    // The same, at `distance` from the eye, with the size that a body of size `size_per_depth`
+    // x depth has: bodies that light alike (brightness follows the distance) and that the
+    // picture shows at the same size.
+    void place_at_distance(int i, int32_t shape, double px, double py, double distance,
+                           double size_per_depth) {
+        const double focal = primary.height / 2.0 / std::tan(std::numbers::pi / 6.0);
+        const double across = (px - (primary.x + primary.width / 2.0)) / focal;
+        const double up = ((primary.y + primary.height / 2.0) - py) / focal;
+        const double z = distance / std::sqrt(across * across + up * up + 1.0);
+        place(i, shape, px, py, (float)z, (float)(size_per_depth * z), 0.0f);
+    }
+    void draw(int frames) {
+        rebuild_clearance_grid();
+        for (int frame = 0; frame < frames; frame++) {
+            quit_requested = 0; // the pointer's first report is no input here
+            glfwSetTime(frame_clock.previous_time + 0.02);
+            run_frame();
+        }
+        pause_seconds(0.3); // the server shows the last frames
+    }
+};
+
+// What the settings leave of the field: one body (and the lenses asked for), still, steady.
+const std::string STILL_FIELD = "density=1\nspeed=0\ntumble=0\nflicker=0\nhue_cycle=0\n"
+                                "mag_count=0\nglass_count=0\nmirror_count=0\n";
+
+// Along a seam, each lit pixel on one side has a lit pixel within 3 pixels of it on the other.
+struct SeamMatch {
+    int lit_a = 0, lit_b = 0;
+    int unmatched = 0;
+};
+
+SeamMatch match_across(const std::vector<int>& a, const std::vector<int>& b) {
+    SeamMatch m;
+    auto near_lit = [](const std::vector<int>& side, int at) {
+        for (int d = -3; d <= 3; d++)
+            if (at + d >= 0 && at + d < (int)side.size() && side[at + d]) return true;
+        return false;
+    };
+    for (int i = 0; i < (int)a.size(); i++) {
+        m.lit_a += a[i] != 0;
+        m.lit_b += b[i] != 0;
+        m.unmatched += (a[i] && !near_lit(b, i)) + (b[i] && !near_lit(a, i));
+    }
+    return m;
+}
+
+int lit(unsigned long pixel) {
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 120;
+}
+
+} // namespace
+
+// A body drawn across a seam goes on at the same place and scale on the other monitor, in every
+// layout: the two pixel lines either side of the seam light at the same places.
+TEST_F(OtherMonitors, ABodyAcrossASeamGoesOnWithoutAJump) {
+    ScopedEnv display("DISPLAY", server->name.c_str());
+    struct SeamCase {
+        const char* name;
+        const char* outputs;
+        MonitorArea primary, second;
+        bool vertical; // the seam runs down the primary's right edge, else along its top
+    };
+    const SeamCase cases[] = {
+        {"equal, side by side",
+         "--output DUMMY0 --mode 1024x768 --pos 0x0 --output DUMMY1 --mode 1024x768 --pos 1024x0",
+         {0, 0, 1024, 768},
+         {1024, 0, 1024, 768},
+         true},
+        {"200 px lower",
+         "--output DUMMY0 --mode 1024x768 --pos 0x0 --output DUMMY1 --mode 1024x768 --pos 1024x200",
+         {0, 0, 1024, 768},
+         {1024, 200, 1024, 768},
+         true},
+        {"one above",
+         "--output DUMMY0 --mode 1024x768 --pos 0x768 --output DUMMY1 --mode 1024x768 --pos 0x0",
+         {0, 768, 1024, 768},
+         {0, 0, 1024, 768},
+         false},
+        {"unequal sizes",
+         "--output DUMMY0 --mode 1024x768 --pos 0x0 --output DUMMY1 --mode 1280x1024 --pos 1024x0",
+         {0, 0, 1024, 768},
+         {1024, 0, 1280, 1024},
+         true},
+    };
+    for (const SeamCase& c : cases) {
+        ASSERT_TRUE(server->lay_out(c.outputs)) << c.name;
+        SaverRun run(STILL_FIELD + "glow=0\n", c.primary);
+        ASSERT_TRUE(run.started) << c.name;
+        ASSERT_EQ(other_monitor_window_count(), 1) << c.name;
+        const MonitorArea& p = c.primary;
+        const MonitorArea& o = c.second;
+        // The seam's shared stretch, and the point halfway along it.
+        int from = 0, to = 0, seam = 0;
+        if (c.vertical) {
+            from = std::max(p.y, o.y), to = std::min(p.y + p.height, o.y + o.height);
+            seam = p.x + p.width;
+            run.place(0, known_shape(false), seam, (from + to) / 2.0, 45.0f, 9.0f, 0.7f);
+        } else {
+            from = std::max(p.x, o.x), to = std::min(p.x + p.width, o.x + o.width);
+            seam = p.y;
+            run.place(0, known_shape(false), (from + to) / 2.0, seam, 45.0f, 9.0f, 0.7f);
+        }
+        run.draw(3);
+        const Area strip = c.vertical ? grab(server->name, seam - 1, from, 2, to - from)
+                                      : grab(server->name, from, seam - 1, to - from, 2);
+        ASSERT_FALSE(strip.values.empty()) << c.name;
+        std::vector<int> before(to - from), after(to - from); // primary's side, the other's
+        for (int i = 0; i < to - from; i++) {
+            const size_t first = c.vertical ? (size_t)i * 2 : (size_t)i;
+            const size_t second = c.vertical ? first + 1 : first + (to - from);
+            before[i] = lit(strip.values[c.vertical ? first : second]);
+            after[i] = lit(strip.values[c.vertical ? second : first]);
+        }
+        const SeamMatch m = match_across(before, after);
+        std::printf("%s: %d and %d lit, %d unmatched\n", c.name, m.lit_a, m.lit_b, m.unmatched);
+        EXPECT_GE(m.lit_a, 6) << c.name;
+        EXPECT_GE(m.lit_b, 6) << c.name;
+        EXPECT_EQ(m.unmatched, 0) << c.name;
+    }
+    server->connect_second();
+}
+
+namespace {
+
+// The mean colour, channel by channel, of the pixels of a monitor's picture whose distance from
+// (cx, cy) lies in [r0, r1).
+struct Mean {
+    double r = 0, g = 0, b = 0;
+};
+
+Mean ring_mean(const Area& area, int cx, int cy, int r0, int r1) {
+    Mean m;
+    int n = 0;
+    for (int y = std::max(0, cy - r1); y < std::min(area.height, cy + r1); y++)
+        for (int x = std::max(0, cx - r1); x < std::min(area.width, cx + r1); x++) {
+            const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (d2 < r0 * r0 || d2 >= r1 * r1) continue;
+            const unsigned long v = area.values[(size_t)y * area.width + x];
+            m.r += (v >> 16) & 0xFF, m.g += (v >> 8) & 0xFF, m.b += v & 0xFF;
+            n++;
+        }
+    if (n > 0) m.r /= n, m.g /= n, m.b /= n;
+    return m;
+}
+
+double largest_difference(const Mean& a, const Mean& b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+} // namespace
+
+// Every monitor has the primary's look: the same body and the same magnifier at the same place
+// of two equal monitors show the same glow around them, ring by ring, the same lens, and the
+// same background, each within one step.
+TEST_F(OtherMonitors, EveryMonitorHasThePrimarysGlowLensesAndBackground) {
+    ScopedEnv display("DISPLAY", server->name.c_str());
+    const MonitorArea primary = {0, 0, 1024, 768};
+    ASSERT_TRUE(server->lay_out(
+        "--output DUMMY0 --mode 1024x768 --pos 0x0 --output DUMMY1 --mode 1024x768 --pos 1024x0"));
+    SaverRun run("density=2\nspeed=0\ntumble=0\nflicker=0\nhue_cycle=0\nmag_count=2\n"
+                 "glass_count=0\nmirror_count=0\n",
+                 primary);
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(active_bodies, 4); // two magnifiers, then two wire-frame bodies
+    // A flat body, square to the view, looks the same wherever it lies on the image plane.
+    const int32_t flat = known_shape(true);
+    ASSERT_GE(flat, 0);
+    // Each at the same distance from the eye, since brightness falls with the distance.
+    for (int m = 0; m < 2; m++) {
+        const double x = 512 + 1024 * m;
+        run.place_at_distance(m, body_pool[m].shape, x, 600, 40.0, 0.075);
+        run.place_at_distance(2 + m, flat, x, 300, 40.0, 0.15);
+    }
+    run.draw(3);
+    const Area first = grab(server->name, 0, 0, 1024, 768);
+    const Area second = grab(server->name, 1024, 0, 1024, 768);
+    ASSERT_FALSE(first.values.empty());
+    ASSERT_FALSE(second.values.empty());
+    struct Spot {
+        const char* name;
+        int x, y;    // on each monitor
+        int reach;   // radius of the profile, pixels
+        int min_lit; // lit pixels the spot must hold on each monitor
+    };
+    const Spot spots[] = {{"body", 512, 300, 160, 200}, {"magnifier", 512, 600, 60, 100}};
+    for (const Spot& spot : spots) {
+        int lit_first = 0, lit_second = 0;
+        for (int y = spot.y - spot.reach; y < spot.y + spot.reach; y++)
+            for (int x = spot.x - spot.reach; x < spot.x + spot.reach; x++) {
+                lit_first += lit(first.values[(size_t)y * 1024 + x]);
+                lit_second += lit(second.values[(size_t)y * 1024 + x]);
+            }
+        EXPECT_GE(lit_first, spot.min_lit) << spot.name;
+        EXPECT_GE(lit_second, spot.min_lit) << spot.name;
+        for (int r = 0; r < spot.reach; r += 4) {
+            const Mean a = ring_mean(first, spot.x, spot.y, r, r + 4);
+            const Mean b = ring_mean(second, spot.x, spot.y, r, r + 4);
+            EXPECT_LE(largest_difference(a, b), 1.0) << spot.name << " at radius " << r;
+        }
+    }
+    const Mean background_first = ring_mean(first, 512, 768, 300, 2000);
+    const Mean background_second = ring_mean(second, 512, 768, 300, 2000);
+    std::printf("background %.1f %.1f %.1f and %.1f %.1f %.1f\n", background_first.r,
+                background_first.g, background_first.b, background_second.r, background_second.g,
+                background_second.b);
+    EXPECT_LE(largest_difference(background_first, background_second), 1.0);
+    server->connect_second();
 }
 
 #endif
