@@ -452,6 +452,36 @@ struct LayoutStep {
     int windows;         // the saver's windows after it
 };
 
+// True when the step's monitors are covered as other_monitors=0 covers them: the primary by the
+// field, the second (when it has a window of its own) in black.
+bool covered_as_after(const LayoutStep& step, const Area& primary, const Area& second) {
+    return !primary.values.empty() && !second.values.empty() && primary.count(UNCOVERED) == 0 &&
+           second.count(UNCOVERED) == 0 &&
+           primary.count(0x000000) < (int)primary.values.size() / 2 &&
+           (step.windows == 1 || second.count(0x000000) == (int)second.values.size());
+}
+
+// Waits (bounded: the layout is followed within a second, this only waits for it) until the
+// step's monitors are covered, prints how long that took, and returns the saver's windows then.
+int wait_until_covered(const std::string& display, const LayoutStep& step, Area& primary,
+                       Area& second) {
+    const auto changed = std::chrono::steady_clock::now();
+    int windows = 0;
+    for (int tries = 0; tries < 100; tries++) {
+        const MonitorArea& p = step.primary;
+        const MonitorArea& o = step.second;
+        primary = grab(display, p.x, p.y, p.width, p.height);
+        second = grab(display, o.x, o.y, o.width, o.height);
+        windows = prismfall_windows(display);
+        if (covered_as_after(step, primary, second) && windows == step.windows) break;
+        pause_seconds(0.05);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - changed).count();
+    std::printf("%s: covered again after %.2f s\n", step.name, seconds);
+    return windows;
+}
+
 bool pointer_at(const std::string& display, int x, int y) {
     return run_shell("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null | grep -q 'x:" +
                      std::to_string(x) + " y:" + std::to_string(y) + " '") == 0;
@@ -510,27 +540,8 @@ TEST_F(OtherMonitors, WindowsFollowModeAndPlaceChangesAndMirrorsGetNone) {
         wait_for_windows(2);
         for (const LayoutStep& step : steps) {
             EXPECT_TRUE(server->lay_out(step.outputs)) << step.name;
-            const auto changed = std::chrono::steady_clock::now();
             Area primary, second;
-            int windows = 0;
-            // Bounded: the layout is followed within a second; this only waits for it.
-            for (int tries = 0; tries < 100; tries++) {
-                const MonitorArea& p = step.primary;
-                const MonitorArea& o = step.second;
-                primary = grab(server->name, p.x, p.y, p.width, p.height);
-                second = grab(server->name, o.x, o.y, o.width, o.height);
-                windows = prismfall_windows(server->name);
-                const bool covered =
-                    !primary.values.empty() && !second.values.empty() &&
-                    primary.count(UNCOVERED) == 0 && second.count(UNCOVERED) == 0 &&
-                    primary.count(0x000000) < (int)primary.values.size() / 2 &&
-                    (step.windows == 1 || second.count(0x000000) == (int)second.values.size());
-                if (covered && windows == step.windows) break;
-                pause_seconds(0.05);
-            }
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - changed).count();
-            std::printf("%s: covered again after %.2f s\n", step.name, seconds);
+            const int windows = wait_until_covered(server->name, step, primary, second);
             EXPECT_EQ(windows, step.windows) << step.name;
             ASSERT_FALSE(primary.values.empty()) << step.name;
             ASSERT_FALSE(second.values.empty()) << step.name;
@@ -745,6 +756,19 @@ int lit(unsigned long pixel) {
     return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 120;
 }
 
+// The match of the two pixel lines of a strip across a seam `length` pixels long: two columns
+// (the primary's on the left) for a vertical seam, else two rows (the primary's below).
+SeamMatch match_along_seam(const Area& strip, bool vertical, int length) {
+    std::vector<int> primary_side(length), other_side(length);
+    for (int i = 0; i < length; i++) {
+        const size_t first = vertical ? (size_t)i * 2 : (size_t)i;
+        const size_t second = vertical ? first + 1 : first + length;
+        primary_side[i] = lit(strip.values[vertical ? first : second]);
+        other_side[i] = lit(strip.values[vertical ? second : first]);
+    }
+    return match_across(primary_side, other_side);
+}
+
 } // namespace
 
 // A body drawn across a seam goes on at the same place and scale on the other monitor, in every
@@ -801,14 +825,7 @@ TEST_F(OtherMonitors, ABodyAcrossASeamGoesOnWithoutAJump) {
         const Area strip = c.vertical ? grab(server->name, seam - 1, from, 2, to - from)
                                       : grab(server->name, from, seam - 1, to - from, 2);
         ASSERT_FALSE(strip.values.empty()) << c.name;
-        std::vector<int> before(to - from), after(to - from); // primary's side, the other's
-        for (int i = 0; i < to - from; i++) {
-            const size_t first = c.vertical ? (size_t)i * 2 : (size_t)i;
-            const size_t second = c.vertical ? first + 1 : first + (to - from);
-            before[i] = lit(strip.values[c.vertical ? first : second]);
-            after[i] = lit(strip.values[c.vertical ? second : first]);
-        }
-        const SeamMatch m = match_across(before, after);
+        const SeamMatch m = match_along_seam(strip, c.vertical, to - from);
         std::printf("%s: %d and %d lit, %d unmatched\n", c.name, m.lit_a, m.lit_b, m.unmatched);
         EXPECT_GE(m.lit_a, 6) << c.name;
         EXPECT_GE(m.lit_b, 6) << c.name;
@@ -844,6 +861,31 @@ double largest_difference(const Mean& a, const Mean& b) {
     return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
 
+struct Spot {
+    const char* name;
+    int x, y;    // on each monitor
+    int reach;   // radius of the profile, pixels
+    int min_lit; // lit pixels the spot must hold on each monitor
+};
+
+// The spot lights up on both monitors' pictures and has the same profile there, ring by ring
+// 4 pixels wide, within one step.
+void expect_same_spot(const Area& first, const Area& second, const Spot& spot) {
+    int lit_first = 0, lit_second = 0;
+    for (int y = spot.y - spot.reach; y < spot.y + spot.reach; y++)
+        for (int x = spot.x - spot.reach; x < spot.x + spot.reach; x++) {
+            lit_first += lit(first.values[(size_t)y * first.width + x]);
+            lit_second += lit(second.values[(size_t)y * second.width + x]);
+        }
+    EXPECT_GE(lit_first, spot.min_lit) << spot.name;
+    EXPECT_GE(lit_second, spot.min_lit) << spot.name;
+    for (int r = 0; r < spot.reach; r += 4) {
+        const Mean a = ring_mean(first, spot.x, spot.y, r, r + 4);
+        const Mean b = ring_mean(second, spot.x, spot.y, r, r + 4);
+        EXPECT_LE(largest_difference(a, b), 1.0) << spot.name << " at radius " << r;
+    }
+}
+
 } // namespace
 
 // Every monitor has the primary's look: the same body and the same magnifier at the same place
@@ -873,28 +915,9 @@ TEST_F(OtherMonitors, EveryMonitorHasThePrimarysGlowLensesAndBackground) {
     const Area second = grab(server->name, 1024, 0, 1024, 768);
     ASSERT_FALSE(first.values.empty());
     ASSERT_FALSE(second.values.empty());
-    struct Spot {
-        const char* name;
-        int x, y;    // on each monitor
-        int reach;   // radius of the profile, pixels
-        int min_lit; // lit pixels the spot must hold on each monitor
-    };
     const Spot spots[] = {{"body", 512, 300, 160, 200}, {"magnifier", 512, 600, 60, 100}};
-    for (const Spot& spot : spots) {
-        int lit_first = 0, lit_second = 0;
-        for (int y = spot.y - spot.reach; y < spot.y + spot.reach; y++)
-            for (int x = spot.x - spot.reach; x < spot.x + spot.reach; x++) {
-                lit_first += lit(first.values[(size_t)y * 1024 + x]);
-                lit_second += lit(second.values[(size_t)y * 1024 + x]);
-            }
-        EXPECT_GE(lit_first, spot.min_lit) << spot.name;
-        EXPECT_GE(lit_second, spot.min_lit) << spot.name;
-        for (int r = 0; r < spot.reach; r += 4) {
-            const Mean a = ring_mean(first, spot.x, spot.y, r, r + 4);
-            const Mean b = ring_mean(second, spot.x, spot.y, r, r + 4);
-            EXPECT_LE(largest_difference(a, b), 1.0) << spot.name << " at radius " << r;
-        }
-    }
+    for (const Spot& spot : spots)
+        expect_same_spot(first, second, spot);
     const Mean background_first = ring_mean(first, 512, 768, 300, 2000);
     const Mean background_second = ring_mean(second, 512, 768, 300, 2000);
     std::printf("background %.1f %.1f %.1f and %.1f %.1f %.1f\n", background_first.r,
