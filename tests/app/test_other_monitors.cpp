@@ -1,36 +1,20 @@
-// The screensaver's other monitors. The turn of each monitor's view, worked out from the 60-degree
-// view; then the real saver on an X server that reports two monitors to GLFW: Xorg with its dummy
-// driver, whose outputs xrandr lays side by side (Xvfb shows GLFW one monitor however many
-// screens it has). Each monitor's area is read back from the root window, input goes to the
-// second window through XTEST (xdotool), the second monitor is removed and connected again while
-// the saver runs, and the primary view is compared byte for byte with a run on one monitor.
-// Linux only: Xorg with two outputs, XTEST input and RandR changes.
-#ifndef _WIN32
+// The screensaver's other monitors. Each monitor's slice of the primary's picture, which
+// monitors get a window and the start seed, worked out from the design; then the real saver on an
+// X server that reports several monitors to GLFW: Xorg with its dummy driver, whose outputs xrandr
+// lays out (Xvfb shows GLFW one monitor however many screens it has). Each monitor's area is read
+// back from the root window, input goes to the second window through XTEST (xdotool), monitors are
+// removed, connected, switched, moved and mirrored while the saver runs, known bodies are placed
+// across seams and on each monitor, and the primary view is compared byte for byte with a run on
+// one monitor. The X server parts are Linux only: Xorg with several outputs, XTEST input and
+// RandR changes.
 #include "app/app.h"
 #include "app/other_monitors.h"
-#include "bodies/pool.h"
-#include "render/gl_resources.h"
-#include "settings/settings.h"
-#include "shapes/catalogue.h"
-#include "shapes/mesh.h"
-#include "support/test_support.h"
 
-#include <GLFW/glfw3.h>
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <vector>
-#include <sys/file.h>
-#include <sys/wait.h>
+#include <numbers>
 #include <thread>
-#include <unistd.h>
-// After GoogleTest: Xlib's macros (None, Bool) would rename names inside it.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------
 // Each monitor's slice of the picture, and which monitors get a window
@@ -112,9 +96,32 @@ TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
     // The same clocks give the same seed, and the calendar time still counts.
     EXPECT_EQ(start_seed(second, at), start_seed(second, at));
     EXPECT_NE(start_seed(second, at), start_seed(second + 1, at));
-    // Read twice in a row, the clocks differ.
-    EXPECT_NE(clock_seed(), clock_seed());
+    // Read a millisecond apart (a daemon starts its savers farther apart than that), the clocks
+    // differ.
+    const unsigned earlier = clock_seed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NE(earlier, clock_seed());
 }
+
+#ifndef _WIN32
+#include "bodies/pool.h"
+#include "render/gl_resources.h"
+#include "settings/settings.h"
+#include "shapes/catalogue.h"
+#include "shapes/mesh.h"
+#include "support/test_support.h"
+
+#include <GLFW/glfw3.h>
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+// After GoogleTest: Xlib's macros (None, Bool) would rename names inside it.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 // ---------------------------------------------------------------------------------------------
 // An X server with two monitors
