@@ -11,6 +11,10 @@
 // the driver takes one, which on a software renderer costs far less than glCopyTexSubImage2D from
 // a window with samples; the first blit of each kind is checked, and a refused one falls back to
 // the copy for the rest of the run.
+//
+// The capture texture, its blit target and the bloom chain belong to the view being drawn: a
+// window of another monitor keeps its own in a ViewTargets record, exchanged with these while its
+// context draws (framebuffers are not shared between contexts, and each frame has its own size).
 #include "render/gl_resources.h"
 
 #include "render/gl_api.h"
