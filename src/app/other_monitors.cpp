@@ -141,6 +141,7 @@ bool open_one(GLFWmonitor* monitor, const MonitorArea& area, OtherWindow& out) {
     if (!window)
         window = glfwCreateWindow(mode->width, mode->height, WINDOW_TITLE, monitor, nullptr);
     if (!window) return false;
+    set_window_icon(window);
     glfwMakeContextCurrent(window);
     // Only the primary window waits for the display; the others follow it.
     glfwSwapInterval(0);

@@ -171,7 +171,7 @@ static void report_glfw_error(int, const char* description) {
 }
 
 // The desktop picks the image of the size it shows from those the icon holds.
-static void set_window_icon(GLFWwindow* window) {
+void set_window_icon(GLFWwindow* window) {
     if (window_icon.count <= 0) return;
     GLFWimage images[WINDOW_ICON_IMAGE_LIMIT];
     const int count =

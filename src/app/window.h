@@ -42,6 +42,7 @@ HackTarget find_hack_target(int argc, const char* const* argv, const char* windo
 extern HackTarget hack_target;
 
 struct GLFWmonitor;
+struct GLFWwindow;
 
 // A monitor's current video mode, all that a full-screen window asks for. Asked for exactly, GLFW
 // keeps the display's mode as it is; given no refresh rate it would pick the highest the monitor
@@ -55,6 +56,9 @@ struct MonitorMode {
 // The monitor's current mode; false when there is no monitor or it reports no mode. Both the
 // screensaver's window and the application's full-screen switch ask for this mode.
 bool current_monitor_mode(GLFWmonitor* monitor, MonitorMode& mode);
+
+// Gives a GLFW window the program's icon (window_icon), when it has one.
+void set_window_icon(GLFWwindow* window);
 
 // Opens the window of the run mode and makes its GL context current: the foreign window when
 // hack_target names one, else a GLFW window (GLFW is initialised here and ended by

@@ -362,14 +362,19 @@ TEST_F(OtherMonitors, EveryMonitorIsCoveredAndAKeyOnTheSecondEndsTheRun) {
         write_file(home.file(".prismfall"), c.file);
         Area primary, second;
         int windows = 0;
+        bool second_icon = false;
         const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {}, env(), "", 60.0, [&] {
             wait_for_windows(2);
             windows = prismfall_windows(server->name);
             primary = grab(server->name, 0, 0, PRIMARY_W, PRIMARY_H);
             second = grab(server->name, SECOND_X, 0, SECOND_W, SECOND_H);
+            // The second window carries the program's icon, as the primary one does.
+            second_icon = run_shell("DISPLAY=" + server->name + " xprop -id " + second_window() +
+                                    " _NET_WM_ICON 2>/dev/null | grep -q CARDINAL") == 0;
             run_shell(xdotool() + "windowfocus --sync " + second_window() +
                       " key a >/dev/null 2>&1");
         });
+        EXPECT_TRUE(second_icon) << c.name;
         EXPECT_EQ(run.status, 0) << c.name << run.err;
         EXPECT_EQ(run.err, "") << c.name;
         EXPECT_EQ(windows, 2) << c.name;
