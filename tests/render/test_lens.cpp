@@ -437,18 +437,24 @@ TEST_F(RenderLens, RimsTakeTheLensHue) {
     // proportions of the rim colour. Faded to stay clear of saturation.
     struct RimCase {
         Kind kind;
+        float hue; // the global hue, degrees
         int multicolor;
         float hue_offset;
         Rgb colour;
     };
     const RimCase cases[] = {
-        {Kind::magnifier, 0, 120.0f, {1.0f, 0.1f, 0.1f}}, // the global hue, 0
-        {Kind::magnifier, 1, 120.0f, {0.1f, 1.0f, 0.1f}}, // the body's own hue
-        {Kind::glass, 0, 120.0f, {1.0f, 0.58f, 0.58f}},   // paler: 0.6, then 70/30 with white
-        {Kind::glass, 1, 240.0f, {0.58f, 0.58f, 1.0f}},
+        {Kind::magnifier, 0.0f, 0, 120.0f, {1.0f, 0.1f, 0.1f}}, // the global hue, 0
+        {Kind::magnifier, 0.0f, 1, 120.0f, {0.1f, 1.0f, 0.1f}}, // the body's own hue
+        {Kind::glass, 0.0f, 0, 120.0f, {1.0f, 0.58f, 0.58f}},   // paler: 0.6, then 70/30 with white
+        {Kind::glass, 0.0f, 1, 240.0f, {0.58f, 0.58f, 1.0f}},
+        // The body's own hue is the global hue plus its offset: 120 + 120 is blue, where either
+        // alone is green; 300 + 120 wraps round to yellow.
+        {Kind::magnifier, 120.0f, 1, 120.0f, {0.1f, 0.1f, 1.0f}},
+        {Kind::magnifier, 120.0f, 0, 120.0f, {0.1f, 1.0f, 0.1f}},
+        {Kind::glass, 300.0f, 1, 120.0f, {1.0f, 1.0f, 0.58f}},
     };
-    settings.hue = 0.0f;
     for (const RimCase& c : cases) {
+        settings.hue = c.hue;
         settings.multicolor = c.multicolor;
         const Lens lens = {c.kind, CENTRE_X, CENTRE_Y, 12.0, 2.0f, 0.3f, c.hue_offset};
         const Image image = lenses_over(blank_field(0), {lens});
@@ -466,7 +472,8 @@ TEST_F(RenderLens, RimsTakeTheLensHue) {
         ASSERT_GT(total, 0.0) << kind_name(c.kind);
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(sums[k] / total, expected[k] / expected_total, 0.012)
-                << kind_name(c.kind) << " multicolor " << c.multicolor << " channel " << k;
+                << kind_name(c.kind) << " hue " << c.hue << " multicolor " << c.multicolor
+                << " channel " << k;
     }
 }
 
