@@ -314,15 +314,20 @@ bool attach_level(GLuint framebuffer, GLuint texture) {
     return gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// The Bayer index of cell (x, y) of the dither pattern, 0 .. DITHER_SIDE^2 - 1.
+} // namespace
+
 int bayer_index(int x, int y) {
     int index = 0;
-    for (int bit = DITHER_SIDE / 2; bit > 0; bit >>= 1) {
+    // The finest bit of the position gives the most significant digit of the index, so each
+    // run of the order from 0 is spread evenly over the pattern, single pixels first.
+    for (int bit = 1; bit < DITHER_SIDE; bit <<= 1) {
         const int bx = (x & bit) != 0, by = (y & bit) != 0;
-        index = index * 4 + ((bx ^ by) << 1 | by); // lower row 0 2, upper row 3 1, nested
+        index = index * 4 + ((bx ^ by) << 1 | by); // in each 2 x 2: lower row 0 2, upper row 3 1
     }
     return index;
 }
+
+namespace {
 
 // The dither as a 16-bit texture about 0.5 (added with a signed add that takes 0.5 off): cell
 // values (index + 0.5) / 64 - 0.5 of one 8-bit step.

@@ -63,6 +63,12 @@ struct BloomChain {
 // centred on 0 so the mean brightness stays.
 inline constexpr int DITHER_SIDE = 8;
 
+// The Bayer index of cell (x, y) of the dither pattern, 0 .. DITHER_SIDE^2 - 1, row y = 0 at the
+// bottom: the standard recursive matrix, whose cells of index below 4 form the 2 x 2 matrix half
+// the pattern's side apart and those below 16 the 4 x 4 one a quarter apart, so that whatever
+// part of the pattern a rounding keeps is spread over single pixels.
+int bayer_index(int x, int y);
+
 // A texel format of the bloom chain: unsigned normalised, so every value saturates at 1.
 struct BloomFormat {
     GLint internal_format;
