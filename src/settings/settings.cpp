@@ -29,6 +29,10 @@ Settings settings = DEFAULT_SETTINGS;
 namespace {
 
 constexpr const char* SETTINGS_HEADER = "# Prismfall settings (auto-saved on exit)";
+// The UTF-8 encoding of U+FEFF that may open a file written by a Windows editor; never written.
+constexpr char UTF8_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr size_t BYTE_ORDER_MARK_SIZE = sizeof UTF8_BYTE_ORDER_MARK - 1; // bytes
+
 constexpr double INT_FIELD_LOW = -2147483648.0; // lowest value an int32 field can take
 constexpr double INT_FIELD_HIGH = 2147483647.0; // highest value an int32 field can take
 
@@ -88,12 +92,15 @@ bool write_settings_lines(FILE* file, const Settings& block) {
     return ok;
 }
 
-// The line loop of every load, then the limits.
+// The line loop of every load, then the limits. A UTF-8 byte-order mark at the very start of the
+// file (Windows editors write one) is not part of the first key.
 void read_settings_lines(Settings& block, FILE* file) {
     // A line longer than the buffer arrives in pieces; each piece is treated as a line.
     char line[SETTINGS_LINE_CAPACITY];
-    while (fgets(line, sizeof line, file))
-        apply_settings_line(block, line);
+    for (bool first = true; fgets(line, sizeof line, file); first = false) {
+        const bool marked = first && strncmp(line, UTF8_BYTE_ORDER_MARK, BYTE_ORDER_MARK_SIZE) == 0;
+        apply_settings_line(block, marked ? line + BYTE_ORDER_MARK_SIZE : line);
+    }
     apply_settings_limits(block);
 }
 

@@ -288,6 +288,16 @@ TEST_F(SettingsTest, LoadAppliesLinesThenLimits) {
         {"other monitors flag", "other_monitors=0\nother_monitors=-3\n", [](Settings&) {}},
         {"older file without the key", "fullscreen=1\nspeed=9\n",
          [](Settings& s) { s.fullscreen = 1, s.speed = 9; }},
+        // Notepad's UTF-8 files start with a byte-order mark; only the file's first three bytes
+        // are one, anywhere else they are part of a line.
+        {"byte-order mark before the first key", "\xEF\xBB\xBFspeed=20\r\nglow=3\r\n",
+         [](Settings& s) { s.speed = 20, s.glow = 3; }},
+        {"byte-order mark before a comment", "\xEF\xBB\xBF# mine\nspeed=20\n",
+         [](Settings& s) { s.speed = 20; }},
+        {"byte-order mark on a later line", "glow=3\n\xEF\xBB\xBFspeed=20\n",
+         [](Settings& s) { s.glow = 3; }},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFspeed=20\n", [](Settings&) {}},
+        {"part of a byte-order mark", "\xEF\xBBspeed=20\n", [](Settings&) {}},
         {"int beyond int32 clamped", "density=1e10\nglass_count=-1e10\nfullscreen=1e300\n",
          [](Settings& s) { s.density = 7200, s.fullscreen = 1; }},
     };
@@ -357,7 +367,8 @@ TEST_F(SettingsTest, SaveThenLoadGivesBackTheSavedValues) {
 
 TEST_F(SettingsTest, SaveRewritesAnyOldFileInKeyOrder) {
     const std::string path = dir.file(".prismfall");
-    write_file(path, "# mine\nfullscreen=0\nwarp=3\nglow=45\n\nspeed=35\n#the end\n");
+    // A byte-order mark that came with the old file is not written back.
+    write_file(path, "\xEF\xBB\xBF# mine\nfullscreen=0\nwarp=3\nglow=45\n\nspeed=35\n#the end\n");
     load_settings_from(path.c_str());
     ASSERT_TRUE(save_settings_to(path.c_str()));
     EXPECT_EQ(read_file(path), DEFAULT_FILE_TEXT);
