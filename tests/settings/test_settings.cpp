@@ -376,7 +376,7 @@ TEST_F(SettingsTest, SaveRewritesAnyOldFileInKeyOrder) {
 
 // The tests run as root, which ignores permission bits, so each failure is made with something
 // that stops root too: a missing folder, a regular file used as a folder, a target that is
-// itself a folder, or (where paths may be that long) a path too long for the temporary name.
+// itself a folder.
 TEST_F(SettingsTest, SaveThatCannotCompleteReturnsFalseAndHarmsNothing) {
     EXPECT_FALSE(save_settings_to(dir.file("missing/.prismfall").c_str()));
     EXPECT_FALSE(file_exists(dir.file("missing")));
@@ -391,18 +391,21 @@ TEST_F(SettingsTest, SaveThatCannotCompleteReturnsFalseAndHarmsNothing) {
     EXPECT_FALSE(save_settings_to(folder.c_str()));
     EXPECT_TRUE(fs::is_directory(folder + "/inside"));
     EXPECT_EQ(entry_count(dir.path), 3u); // file, folder and folder/inside: nothing left over
+}
 
-#ifndef _WIN32 // Windows paths stop at MAX_PATH (260), far below the path buffer
-    // The path itself fits, but the temporary name (the path, a dot and six characters) needs
-    // one byte more than the buffer has.
-    const std::string deep = deep_dir(dir.file("deep"), SETTINGS_PATH_CAPACITY - 7 - 2);
-    const std::string long_path = deep + "/s";
-    ASSERT_EQ(long_path.size(), (size_t)SETTINGS_PATH_CAPACITY - 7);
-    write_file(long_path, old_text);
-    EXPECT_FALSE(save_settings_to(long_path.c_str()));
-    EXPECT_EQ(read_file(long_path), old_text);
-    EXPECT_EQ(entry_count(deep), 1u);
+// A path just short of the path buffer still saves: the temporary file is named inside the
+// folder, not by the folder's path, a dot and six characters more.
+TEST_F(SettingsTest, APathNearTheBuffersEndSaves) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows paths stop at MAX_PATH, which the buffer is sized for";
 #endif
+    const std::string deep = deep_dir(dir.file("deep"), SETTINGS_PATH_CAPACITY - 4);
+    const std::string long_path = deep + "/s";
+    ASSERT_EQ(long_path.size(), (size_t)SETTINGS_PATH_CAPACITY - 2);
+    write_file(long_path, "speed=10\r\nglow=3\n");
+    EXPECT_TRUE(save_settings_to(long_path.c_str()));
+    EXPECT_EQ(read_file(long_path), DEFAULT_FILE_TEXT);
+    EXPECT_EQ(entry_count(deep), 1u);
 }
 
 // What the user keeps at the name a fixed temporary file would take (".prismfall.tmp"): a file of
