@@ -92,7 +92,11 @@ const char* split_folder(const char* file, char (&folder)[FILE_PATH_CAPACITY]) {
         copy_path(folder, ".");
         return file;
     }
-    const int length = slash == file ? 1 : (int)(slash - file);
+    int length = slash == file ? 1 : (int)(slash - file);
+#ifdef _WIN32
+    // "C:" alone is the drive's working directory; its root is "C:\".
+    if (length == 2 && file[1] == ':') length = 3;
+#endif
     format_text(folder, sizeof folder, "%.*s", length, file);
     return slash + 1;
 }
