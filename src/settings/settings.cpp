@@ -168,6 +168,12 @@ void report_save_failure(const char* file, const char* reason, const char* undo_
 void save_settings_as(const char* path, ReplaceOutcome& outcome) {
     char text[FILE_TEXT_CAPACITY];
     const size_t size = format_settings_text(text, settings);
+    // A text that did not fit must not replace the file with an empty one.
+    if (size == 0) {
+        outcome = {false, strerror(ENOBUFS), nullptr, {}};
+        format_text(outcome.file, sizeof outcome.file, "%s", path);
+        return;
+    }
     replace_file_contents(path, text, size, outcome);
 }
 
