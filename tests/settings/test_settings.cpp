@@ -398,7 +398,7 @@ TEST_F(SettingsTest, SaveThatCannotCompleteReturnsFalseAndHarmsNothing) {
 TEST_F(SettingsTest, APathNearTheBuffersEndSaves) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows paths stop at MAX_PATH, which the buffer is sized for";
-#endif
+#else
     const std::string deep = deep_dir(dir.file("deep"), SETTINGS_PATH_CAPACITY - 4);
     const std::string long_path = deep + "/s";
     ASSERT_EQ(long_path.size(), (size_t)SETTINGS_PATH_CAPACITY - 2);
@@ -406,6 +406,7 @@ TEST_F(SettingsTest, APathNearTheBuffersEndSaves) {
     EXPECT_TRUE(save_settings_to(long_path.c_str()));
     EXPECT_EQ(read_file(long_path), DEFAULT_FILE_TEXT);
     EXPECT_EQ(entry_count(deep), 1u);
+#endif
 }
 
 // What the user keeps at the name a fixed temporary file would take (".prismfall.tmp"): a file of
