@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -272,6 +272,47 @@ TEST(SettingsSave, ARewriteThatCannotBeUndoneSaysSoAndGivesTheSettings) {
                            NEW_TEXT);
 }
 
+// What strace saw done to the save's temporary file: its descriptor, the mode it was created
+// with, and the line numbers of the first fchmod on it (and the mode given) and of its first
+// write; -1 for what did not happen.
+struct SaveCalls {
+    int fd = -1;
+    mode_t created_mode = 0;
+    int final_mode = -1;
+    int mode_set = -1;
+    int first_write = -1;
+};
+
+// Reads strace lines such as
+//   openat(3, ".prismfall.Ab12Cd", O_WRONLY|O_CREAT|O_EXCL|O_CLOEXEC, 0600) = 4
+//   fchmod(4, 0640)                         = 0
+//   pwrite64(4, "# Prismfall settings"..., 271, 0) = 271
+SaveCalls calls_on_the_temporary(const std::string& log) {
+    SaveCalls calls;
+    std::istringstream lines(log);
+    std::string line;
+    for (int number = 0; std::getline(lines, line); number++) {
+        const std::string fd = std::to_string(calls.fd);
+        if (calls.fd < 0 && line.rfind("openat(", 0) == 0 &&
+            line.find("\".prismfall.") != std::string::npos &&
+            line.find("O_CREAT") != std::string::npos) {
+            const size_t mode_at = line.rfind(", 0");
+            const size_t result_at = line.rfind("= ");
+            calls.created_mode = (mode_t)std::stoul(line.substr(mode_at + 2), nullptr, 8);
+            calls.fd = std::stoi(line.substr(result_at + 2));
+        } else if (calls.fd >= 0 && calls.mode_set < 0 &&
+                   line.rfind("fchmod(" + fd + ", ", 0) == 0) {
+            calls.mode_set = number;
+            calls.final_mode = (int)std::stoul(line.substr(fd.size() + 9), nullptr, 8);
+        } else if (calls.fd >= 0 && calls.first_write < 0 &&
+                   (line.rfind("write(" + fd + ",", 0) == 0 ||
+                    line.rfind("pwrite64(" + fd + ",", 0) == 0)) {
+            calls.first_write = number;
+        }
+    }
+    return calls;
+}
+
 // The temporary file never holds a byte while its mode is wider than the final one: it is made
 // private, given its final mode (and the old file's group), and only then written.
 TEST(SettingsSave, TheTemporaryHasItsFinalModeBeforeItsFirstByte) {
@@ -292,29 +333,13 @@ TEST(SettingsSave, TheTemporaryHasItsFinalModeBeforeItsFirstByte) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(read_file(file), NEW_TEXT);
         EXPECT_EQ(status_of(file).st_mode & 07777, old_mode);
-        // openat(3, ".prismfall.Ab12Cd", O_WRONLY|O_CREAT|O_EXCL|O_CLOEXEC, 0600) = 4
-        const std::string log = read_file(setup.trace_log);
-        const std::regex create(
-            R"(openat\(\d+, "\.prismfall\.[^"]+", [^)]*O_CREAT[^)]*, (0\d+)\) = (\d+))");
-        std::smatch made;
-        ASSERT_TRUE(std::regex_search(log, made, create)) << log;
-        const mode_t created_mode = (mode_t)std::stoul(made[1].str(), nullptr, 8);
-        EXPECT_EQ(created_mode & ~old_mode, 0u) << "created wider than the final mode";
-        const std::string fd = made[2].str();
-        const std::string after = made.suffix().str();
-        std::smatch write;
-        const bool wrote = std::regex_search(after, write, std::regex("write\\w*\\(" + fd + ","));
-        const size_t first_write = wrote ? (size_t)write.position(0) : std::string::npos;
-        const size_t mode_set = after.find("fchmod(" + fd + ", 0" + [&] {
-            char octal[8];
-            snprintf(octal, sizeof octal, "%o", old_mode);
-            return std::string(octal);
-        }());
-        ASSERT_NE(first_write, std::string::npos) << log;
-        if (created_mode != old_mode) {
-            ASSERT_NE(mode_set, std::string::npos) << log;
-            EXPECT_LT(mode_set, first_write) << log;
-        }
+        const SaveCalls calls = calls_on_the_temporary(read_file(setup.trace_log));
+        ASSERT_GE(calls.fd, 0) << "no temporary file made";
+        EXPECT_EQ(calls.created_mode & ~old_mode, 0u) << "created wider than the final mode";
+        ASSERT_GE(calls.first_write, 0) << "nothing written to the temporary";
+        if (calls.created_mode == old_mode) continue;
+        ASSERT_EQ(calls.final_mode, (int)old_mode);
+        EXPECT_LT(calls.mode_set, calls.first_write) << "a byte written before the mode was set";
     }
 }
 
