@@ -115,6 +115,10 @@ ProcessResult run_probe(const ProbeSetup& setup) {
         for (const std::string& spec : setup.inject)
             args.insert(args.end(), {"-e", "inject=" + spec});
         if (!preload_text.empty()) args.insert(args.end(), {"-E", "LD_PRELOAD=" + preload_text});
+        // LeakSanitizer cannot run under a tracer; the untraced cases still check for leaks.
+        const char* asan_options = getenv("ASAN_OPTIONS");
+        args.insert(args.end(), {"-E", std::string("ASAN_OPTIONS=") +
+                                           (asan_options ? asan_options : "") + ":detect_leaks=0"});
         args.push_back(PRISMFALL_SAVE_PROBE_PATH);
         unsetenv("LD_PRELOAD");
         std::vector<char*> argv;
