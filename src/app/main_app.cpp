@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/window_icon.h"
-#include "base/standard_descriptors.h"
+#include "base/file.h"
 
 int main(int argc, char** argv) {
     fill_closed_standard_descriptors();

@@ -8,8 +8,8 @@
 #include "app/saver_options.h"
 #include "app/window.h"
 #include "app/window_icon.h"
+#include "base/file.h"
 #include "base/print.h"
-#include "base/standard_descriptors.h"
 
 #include <cstdio>
 #include <cstdlib>

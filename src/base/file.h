@@ -132,6 +132,13 @@ int close_file(int fd);
 void hold_file_size_signal();
 void release_file_size_signal();
 
+// Opens the null device on each of descriptors 0, 1 and 2 that is closed: the first call of both
+// programs' main. A program started with one of them closed ("prismfall >&-") would otherwise
+// hand that number to the next file it opens, the X connection say, which would then take the
+// banner or a message as protocol and stall. Windows' C runtime reserves the three numbers
+// itself, so there it does nothing.
+void fill_closed_standard_descriptors();
+
 // This process's id, one ingredient of a fresh temporary name.
 int process_id();
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr mode_t PRIVATE_FILE_MODE = 0600; // a file its owner alone may read and write
 constexpr const char* NULL_DEVICE = "/dev/null";
+constexpr int STANDARD_DESCRIPTORS = 3; // standard input, output and error: 0, 1 and 2
 
 // A folder is opened for lookups only where the system allows it (O_PATH): a folder its user may
 // search but not list (mode 0711, say) still takes a save.
@@ -187,6 +188,17 @@ void hold_file_size_signal() {
 void release_file_size_signal() {
     if (file_size_signal_held) sigaction(SIGXFSZ, &file_size_signal_before, nullptr);
     file_size_signal_held = false;
+}
+
+void fill_closed_standard_descriptors() {
+    for (int fd = 0; fd < STANDARD_DESCRIPTORS; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the one just found closed, as every lower one is taken.
+        const int opened = open(NULL_DEVICE, fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened < 0 || opened == fd) continue;
+        dup2(opened, fd);
+        close(opened);
+    }
 }
 
 int process_id() {

@@ -239,6 +239,9 @@ int close_file(int fd) {
 void hold_file_size_signal() {}
 void release_file_size_signal() {}
 
+// The C runtime keeps descriptors 0 to 2 for the standard streams, open or not.
+void fill_closed_standard_descriptors() {}
+
 int process_id() {
     return _getpid();
 }
