@@ -59,7 +59,7 @@ bool have_strace() {
 // How the probe is started.
 struct ProbeSetup {
     std::string home;
-    std::vector<std::string> inject; // strace -e inject= specs; none: the probe runs untraced
+    std::vector<std::string> inject; // strace -e inject= arguments; none: the probe runs untraced
     std::string trace_log;           // with inject or alone: strace's log of these calls
     std::string traced_calls; // strace -e trace= (injected calls must be among them); "": all
     rlim_t size_limit = RLIM_INFINITY; // bytes
@@ -112,8 +112,8 @@ ProcessResult run_probe(const ProbeSetup& setup) {
                                          setup.trace_log.empty() ? "/dev/null" : setup.trace_log};
         if (!setup.traced_calls.empty())
             args.insert(args.end(), {"-e", "trace=" + setup.traced_calls});
-        for (const std::string& spec : setup.inject)
-            args.insert(args.end(), {"-e", "inject=" + spec});
+        for (const std::string& injection : setup.inject)
+            args.insert(args.end(), {"-e", "inject=" + injection});
         if (!preload_text.empty()) args.insert(args.end(), {"-E", "LD_PRELOAD=" + preload_text});
         // LeakSanitizer cannot run under a tracer; the untraced cases still check for leaks.
         const char* asan_options = getenv("ASAN_OPTIONS");
