@@ -79,71 +79,78 @@ std::string read_all(int fd) {
     return text;
 }
 
+// The strace command line that runs the probe with the setup's injections. The sanitizer
+// build's preload (preload) belongs to the probe, not to strace.
+std::vector<std::string> strace_command(const ProbeSetup& setup, const std::string& preload) {
+    std::vector<std::string> args = {"strace", "-o",
+                                     setup.trace_log.empty() ? "/dev/null" : setup.trace_log};
+    if (!setup.traced_calls.empty()) args.insert(args.end(), {"-e", "trace=" + setup.traced_calls});
+    for (const std::string& injection : setup.inject)
+        args.insert(args.end(), {"-e", "inject=" + injection});
+    if (!preload.empty()) args.insert(args.end(), {"-E", "LD_PRELOAD=" + preload});
+    // LeakSanitizer cannot run under a tracer; the untraced cases still check for leaks.
+    const char* asan_options = getenv("ASAN_OPTIONS");
+    args.insert(args.end(), {"-E", std::string("ASAN_OPTIONS=") +
+                                       (asan_options ? asan_options : "") + ":detect_leaks=0"});
+    args.push_back(PRISMFALL_SAVE_PROBE_PATH);
+    return args;
+}
+
+// In the forked child: standard error into err_fd, the identity and size limit of the setup,
+// then the probe, traced or not.
+[[noreturn]] void exec_probe(const ProbeSetup& setup, int err_fd) {
+    const int null_fd = open("/dev/null", O_RDWR);
+    dup2(null_fd, STDIN_FILENO);
+    dup2(null_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    setenv("HOME", setup.home.c_str(), 1);
+    if (setup.as_nobody && (setgroups(setup.groups.size(), setup.groups.data()) != 0 ||
+                            setgid(NOGROUP) != 0 || setuid(NOBODY) != 0))
+        _exit(126);
+    const rlimit cap = {setup.size_limit, setup.size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(126);
+    if (setup.inject.empty() && setup.trace_log.empty()) {
+        execl(PRISMFALL_SAVE_PROBE_PATH, PRISMFALL_SAVE_PROBE_PATH, (char*)nullptr);
+        _exit(127);
+    }
+    const char* preload = getenv("LD_PRELOAD");
+    std::vector<std::string> args = strace_command(setup, preload ? preload : "");
+    unsetenv("LD_PRELOAD");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execvp("strace", argv.data());
+    _exit(127);
+}
+
 // Runs the probe and returns its status (-1 when it did not exit normally) and standard error.
 // Standard error is a pipe, as a terminal would be: a file there would fall under the size limit.
 ProcessResult run_probe(const ProbeSetup& setup) {
     int err_pipe[2];
     if (pipe(err_pipe) != 0) return {};
-    // The sanitizer build's preload belongs to the probe, not to strace.
-    const char* preload = getenv("LD_PRELOAD");
-    const std::string preload_text = preload ? preload : "";
     fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        const int null_fd = open("/dev/null", O_RDWR);
-        dup2(null_fd, STDIN_FILENO);
-        dup2(null_fd, STDOUT_FILENO);
-        dup2(err_pipe[1], STDERR_FILENO);
         close(err_pipe[0]);
-        close(err_pipe[1]);
-        setenv("HOME", setup.home.c_str(), 1);
-        if (setup.as_nobody) {
-            if (setgroups(setup.groups.size(), setup.groups.data()) != 0 || setgid(NOGROUP) != 0 ||
-                setuid(NOBODY) != 0)
-                _exit(126);
-        }
-        const rlimit cap = {setup.size_limit, setup.size_limit};
-        if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(126);
-        if (setup.inject.empty() && setup.trace_log.empty()) {
-            execl(PRISMFALL_SAVE_PROBE_PATH, PRISMFALL_SAVE_PROBE_PATH, (char*)nullptr);
-            _exit(127);
-        }
-        std::vector<std::string> args = {"strace", "-o",
-                                         setup.trace_log.empty() ? "/dev/null" : setup.trace_log};
-        if (!setup.traced_calls.empty())
-            args.insert(args.end(), {"-e", "trace=" + setup.traced_calls});
-        for (const std::string& injection : setup.inject)
-            args.insert(args.end(), {"-e", "inject=" + injection});
-        if (!preload_text.empty()) args.insert(args.end(), {"-E", "LD_PRELOAD=" + preload_text});
-        // LeakSanitizer cannot run under a tracer; the untraced cases still check for leaks.
-        const char* asan_options = getenv("ASAN_OPTIONS");
-        args.insert(args.end(), {"-E", std::string("ASAN_OPTIONS=") +
-                                           (asan_options ? asan_options : "") + ":detect_leaks=0"});
-        args.push_back(PRISMFALL_SAVE_PROBE_PATH);
-        unsetenv("LD_PRELOAD");
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execvp("strace", argv.data());
-        _exit(127);
+        exec_probe(setup, err_pipe[1]);
     }
     close(err_pipe[1]);
     // The probe writes a few lines at most, far less than a pipe holds, so it never waits on
     // the reader; one that hangs is killed after PROBE_WAIT.
     ProcessResult result;
     int status = 0;
-    for (double waited = 0.0; waited < PROBE_WAIT; waited += 0.01) {
-        if (waitpid(child, &status, WNOHANG) == child) {
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            result.err = read_all(err_pipe[0]);
-            close(err_pipe[0]);
-            return result;
-        }
-        usleep(10000);
+    bool ended = false;
+    for (double waited = 0.0; waited < PROBE_WAIT && !ended; waited += 0.01) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended) usleep(10000);
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    } else {
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     result.err = read_all(err_pipe[0]);
     close(err_pipe[0]);
     return result;
