@@ -431,8 +431,8 @@ TEST(SettingsSave, AFolderThatMovesUnderTheSaveKeepsNothingBehind) {
     std::thread flipper([&] {
         for (int i = 0; !done; i++) {
             const std::string next = home.file("next");
-            symlink(i % 2 ? "a" : "b", next.c_str());
-            rename(next.c_str(), home.file("cur").c_str());
+            if (symlink(i % 2 ? "a" : "b", next.c_str()) == 0)
+                rename(next.c_str(), home.file("cur").c_str());
         }
     });
     int failed = 0;
