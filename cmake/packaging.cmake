@@ -11,14 +11,18 @@
 # ---------------------------------------------------------------------------------------------
 # Common
 # ---------------------------------------------------------------------------------------------
+include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 set(CPACK_PACKAGE_NAME "prismfall")
-set(CPACK_PACKAGE_VENDOR "The Prismfall developers")
-set(CPACK_PACKAGE_CONTACT "The Prismfall developers <prismfall@users.noreply.example>")
+set(CPACK_PACKAGE_VENDOR "${PRISMFALL_VENDOR}")
+set(CPACK_PACKAGE_CONTACT "${PRISMFALL_VENDOR} <prismfall@users.noreply.example>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "field of glowing wire-frame bodies, application and screensaver")
 set(CPACK_RESOURCE_FILE_README "${CMAKE_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The values reach CPack as they are written here, backslashes and quotes included (the NSIS
+# settings hold registry keys and quoted strings).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_DESCRIPTION [[Prismfall draws a field of glowing wire-frame bodies that drift toward the
 viewer, each tumbling about its own axis: solids and polytopes of up to six
 dimensions, turned objects, hundreds of outline pictures, clocks, animated
@@ -26,9 +30,7 @@ figures, asteroids and lenses. The application changes every setting from the
 keyboard and saves them; the screensaver shows the saved field on every
 monitor, in XScreenSaver, mate-screensaver or after any locker.]])
 # Installed programs carry no symbols; the build tree keeps them.
-if(UNIX)
-  set(CPACK_STRIP_FILES ON)
-endif()
+set(CPACK_STRIP_FILES ON)
 # Settings that only one package format wants are set when that format is made.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/CPackFormats.cmake")
 set(prismfall_cpack_formats "")
@@ -93,14 +95,32 @@ if(WIN32)
   set(CPACK_PACKAGE_EXECUTABLES prismfall Prismfall)
   set(CPACK_NSIS_INSTALLED_ICON_NAME prismfall.exe)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-  if(EXISTS "${PRISMFALL_ICON}")
+  # The installer and the uninstaller show the programs' icon. The build draws it, and cpack
+  # runs after the build (the package target builds everything first), so it is named here
+  # whether or not a build has drawn it yet: a fresh tree makes the same installer as a rebuilt one.
+  if(PRISMFALL_ICON_RESOURCE)
     set(CPACK_NSIS_MUI_ICON "${PRISMFALL_ICON}")
     set(CPACK_NSIS_MUI_UNIICON "${PRISMFALL_ICON}")
   endif()
+  # The uninstall entry's help: the user's guide, installed beside the application.
+  set(CPACK_NSIS_HELP_LINK "$INSTDIR\\README.md")
   # A 64-bit installer for 64-bit programs: it writes to Program Files and System32 themselves
-  # and to the 64-bit registry. The saver goes into the system folder: the steps are NSIS
-  # macros of their own.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include '${CMAKE_SOURCE_DIR}/cmake/prismfall-saver.nsh'")
+  # and to the 64-bit registry. The saver's steps, the installer's version resource and the
+  # uninstall entry's size are NSIS macros of their own (cmake/prismfall-saver.nsh), given the
+  # names and keys CPack uses.
+  set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
+  set(nsis_defines
+    "Target amd64-unicode"
+    "!define PRISMFALL_VERSION \"${PROJECT_VERSION}\""
+    "!define PRISMFALL_FILE_VERSION \"${PRISMFALL_FILE_VERSION}\""
+    "!define PRISMFALL_VENDOR \"${CPACK_PACKAGE_VENDOR}\""
+    "!define PRISMFALL_COPYRIGHT \"${PRISMFALL_COPYRIGHT}\""
+    "!define PRISMFALL_INSTALLER_FILE \"${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}.exe\""
+    "!define PRISMFALL_VENDOR_KEY \"${vendor_key}\""
+    "!define PRISMFALL_REGISTRY_KEY \"${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\""
+    "!define PRISMFALL_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\""
+    "!include '${CMAKE_SOURCE_DIR}/cmake/prismfall-saver.nsh'")
+  list(JOIN nsis_defines "\n  " CPACK_NSIS_DEFINES)
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro PrismfallInstallSaver")
   set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PrismfallUninstallSaver")
 endif()
