@@ -38,7 +38,9 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${PRISMFALL_VERSION}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Open Screen Saver Settings"
 !define MUI_FINISHPAGE_RUN_FUNCTION PrismfallOpenSaverSettings
-!define MUI_FINISHPAGE_TEXT_REBOOT "The Prismfall screensaver is running, so Windows keeps the old one until the computer restarts; the new one takes its place then.$\r$\n$\r$\nRestart now?"
+!define MUI_FINISHPAGE_TEXT_REBOOT "The Prismfall screensaver is running, so Windows keeps the old one until the computer restarts; the new one takes its place then."
+; Nobody restarts a computer by pressing Enter once too often.
+!define MUI_FINISHPAGE_REBOOTLATER_DEFAULT
 
 Function PrismfallOpenSaverSettings
   Exec '"$SYSDIR\control.exe" desk.cpl,,@screensaver'
