@@ -16,8 +16,7 @@
 #include "app/window.h"
 #include "base/print.h"
 #include "bodies/pool.h"
-#include "bodies/update.h"
-#include "render/draw.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
@@ -32,10 +31,7 @@
 #include <thread>
 
 int screensaver_mode = 0;
-int quit_requested = 0;
-GLFWwindow* main_window = nullptr;
 FrameClock frame_clock = {};
-Camera camera = {};
 double last_input_time = 0.0;
 long forced_seed = NO_FORCED_SEED;
 double fixed_frame_step = 0.0;
@@ -162,25 +158,6 @@ static void print_key_banner() {
     fflush(stdout);
 }
 
-float line_width_limit(float range_end) {
-    if (!(range_end > 1.0f)) return DEFAULT_MAX_LINE_WIDTH;
-    return range_end < GLOW_LINE_WIDTH_LIMIT ? range_end : GLOW_LINE_WIDTH_LIMIT;
-}
-
-float query_max_line_width() {
-    GLfloat range[2] = {1.0f, DEFAULT_MAX_LINE_WIDTH};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
-    return line_width_limit(range[1]);
-}
-
-void set_fixed_gl_state() {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_MULTISAMPLE);
-}
-
 // The clock at start-up: the window's, or zero when every frame takes the fixed step, so a fixed
 // run starts at the same time whatever the window's clock says.
 static double frame_start_time() {
@@ -196,7 +173,7 @@ int start_up() {
     if (screensaver_mode) apply_saver_options(settings, saver_options);
     if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
 
-    if (!open_window()) return 1;
+    if (!open_window(screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);
 
     // A foreign window belongs to the daemon that ends the run; no input is read from it.
@@ -239,28 +216,6 @@ void advance_frame_clock(FrameClock& clock, float raw_step) {
 float cycle_hue(float hue, float hue_cycle, float step) {
     if (!(hue_cycle > HUE_CYCLE_MIN)) return hue;
     return wrap_hue(hue + hue_cycle / 100.0f * HUE_CYCLE_DEGREES * step);
-}
-
-void set_frame_view(int width, int height) {
-    set_turned_frame_view(width, height, 0.0f);
-}
-
-void set_turned_frame_view(int width, int height, float turn) {
-    // A minimised window reports height 0; drawing it 1 pixel high keeps the aspect finite.
-    if (height < 1) height = 1;
-    glViewport(0, 0, width, height);
-
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(FIELD_OF_VIEW, (double)width / (double)height, NEAR_PLANE,
-                   settings.render_dist + FAR_PLANE_MARGIN);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    // The viewer turns about the vertical axis before the camera's own turns.
-    if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
-    glRotatef(camera.cam_pitch, 1.0f, 0.0f, 0.0f);
-    glRotatef(camera.cam_yaw, 0.0f, 1.0f, 0.0f);
-    glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);
 }
 
 #ifndef NDEBUG

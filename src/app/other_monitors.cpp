@@ -2,12 +2,12 @@
 // into them each frame, and following monitors that come and go.
 #include "app/other_monitors.h"
 
-#include "app/app.h"
+#include "app/monitor_mode.h"
 #include "app/screensaver.h"
-#include "app/window.h"
 #include "base/angles.h"
-#include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/draw.h"
+#include "render/view.h"
 #include "settings/settings.h"
 #include "shapes/random.h"
 

@@ -16,6 +16,7 @@ struct CursorReference {
 };
 
 extern CursorReference cursor_reference;
+extern int quit_requested; // set by the callbacks below
 
 // Hides the cursor and installs the three callbacks on the window, in key, button, cursor order.
 void install_screensaver_input(GLFWwindow* window);

@@ -1,21 +1,14 @@
-// The body pass and the view frustum.
+// The body side of the body pass and the view frustum.
 //
 // Per live slot, in pool order: move and spin (not while paused), fade in, recycle past the
 // render distance (drawn again from the next frame), sort lenses out, cull against the six
-// planes with a margin, then brightness (with flicker) and alpha (fade-in and the far fade), and
-// draw at once. Each frame costs at most six plane tests and one random draw per body.
+// planes with a margin. Each frame costs at most six plane tests per body.
 #include "bodies/update.h"
 
-#include "render/gl_api.h"
 #include <algorithm>
 #include <cmath>
 
-#include "base/frame_state.h"
 #include "base/print.h"
-#include "render/draw.h"
-#include "render/gl_resources.h"
-#include "render/glow.h"
-#include "render/lens.h"
 #include "settings/settings.h"
 #include "shapes/animated.h"
 #include "shapes/clock.h"
@@ -26,7 +19,6 @@ double frustum_planes[6][4] = {};
 LensList magnifier_list = {};
 LensList glass_ball_list = {};
 LensList mirror_ball_list = {};
-FrameConstants frame_constants = {};
 
 inline constexpr double PLANE_MIN_LENGTH = 1e-12; // planes shorter than this stay unnormalised
 
@@ -39,17 +31,10 @@ FrameConstants derive_frame_constants() {
     k.tumble_rate =
         (float)std::pow((double)(settings.tumble / 100.0f), TUMBLE_EXPONENT) * TUMBLE_RATE;
     k.tumble_variance = settings.tumble_var / 100.0f;
-    k.flicker = settings.flicker / 100.0f;
-    k.glow = settings.glow / 100.0f;
-    k.bloom_active = framebuffers_available && settings.bloom && k.glow > GLOW_THRESHOLD;
     return k;
 }
 
-void update_frustum_planes() {
-    double m[16] = {};
-    double p[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    glGetDoublev(GL_PROJECTION_MATRIX, p);
+void set_frustum_planes(const double p[16], const double m[16]) {
     double clip[4][4] = {}; // clip[row][col] of P x M, both column-major
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
@@ -85,6 +70,11 @@ bool body_in_frustum(const Body& body, float d2) {
 
 static bool is_pair(int32_t shape, int32_t first) {
     return shape == first || shape == first + 1;
+}
+
+bool is_lens_shape(int32_t shape) {
+    return is_pair(shape, magnifier_shape) || is_pair(shape, glass_ball_shape) ||
+           is_pair(shape, mirror_ball_shape);
 }
 
 static void append(LensList& list, int i) {
@@ -124,28 +114,17 @@ void move_body(Body& body, int i, const FrameConstants& k, float step) {
     body_moved(i);
 }
 
-// A body that will be drawn: one flicker draw from `draw` while the flicker is on, then its
-// visibility.
-static void draw_visible_body(const Body& body, float d2, const FrameConstants& k, int (*draw)()) {
-    const int flicker_draw = k.flicker > GLOW_THRESHOLD ? draw() : 0;
-    const BodyVisibility seen =
-        body_visibility(d2, settings.render_dist, body.fade, k.flicker, flicker_draw);
-    draw_body(body, seen.brightness, seen.alpha, seen.nearness);
-}
-
-static void update_body(int i, const FrameConstants& k, float step) {
+bool advance_body(int i, const FrameConstants& k, float step, float& d2) {
     Body& body = body_pool[i];
     move_body(body, i, k, step);
     if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
-    const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
+    d2 = body.x * body.x + body.y * body.y + body.z * body.z;
     if (d2 > settings.render_dist * settings.render_dist) {
         spawn_body(body, false, active_bodies, i);
-        return;
+        return false;
     }
-    if (sort_lens(body, i)) return;
-    if (!body_in_frustum(body, d2)) return;
-    frame_drawn += 1;
-    draw_visible_body(body, d2, k, random_draw);
+    if (sort_lens(body, i)) return false;
+    return body_in_frustum(body, d2);
 }
 
 #ifndef NDEBUG
@@ -167,8 +146,7 @@ static void check_clearance_grid() {
 }
 #endif
 
-void update_bodies(float step, double time) {
-    frame_constants = derive_frame_constants();
+void begin_body_pass(double time) {
     sync_body_pool();
 #ifndef NDEBUG
     check_clearance_grid();
@@ -176,42 +154,4 @@ void update_bodies(float step, double time) {
     if (clock_shapes[0] >= 0) refresh_clock_shapes();
     refresh_animated_shapes((float)time);
     magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
-
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-    for (int i = 0; i < active_bodies; ++i)
-        update_body(i, frame_constants, step);
-    if (buffers_available) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    if (frame_constants.bloom_active)
-        draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
-    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
-                     frame_width, frame_height);
-}
-
-void draw_bodies_again(int (*flicker_draw)()) {
-    // The bloom chain belongs to the first view's context: here the glow is the legacy one.
-    FrameConstants k = frame_constants;
-    k.bloom_active = false;
-    const FrameConstants kept = frame_constants;
-    frame_constants = k;
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-    for (int i = 0; i < active_bodies; ++i) {
-        const Body& body = body_pool[i];
-        const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
-        if (d2 > settings.render_dist * settings.render_dist) continue; // waits for its recycling
-        if (is_pair(body.shape, magnifier_shape) || is_pair(body.shape, glass_ball_shape) ||
-            is_pair(body.shape, mirror_ball_shape))
-            continue;
-        if (!body_in_frustum(body, d2)) continue;
-        draw_visible_body(body, d2, k, flicker_draw);
-    }
-    if (buffers_available) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    frame_constants = kept;
 }

@@ -9,7 +9,6 @@
 #include "render/draw.h"
 
 #include "base/frame_state.h"
-#include "bodies/update.h"
 #include "render/far_fade.h"
 #include "render/gl_api.h"
 #include "render/gl_resources.h"
@@ -222,7 +221,6 @@ BodyVisibility body_visibility(float d2, float render_dist, float fade, float fl
     if (flicker > GLOW_THRESHOLD)
         seen.brightness *= 1.0f - (float)flicker_draw / RANDOM_TOP * FLICKER_DEPTH * flicker;
     seen.alpha = light.alpha;
-    seen.line_width = body_line_width(seen.nearness);
     return seen;
 }
 
@@ -230,8 +228,17 @@ float body_line_width(float nearness) {
     return nearness + nearness + 1.0f;
 }
 
+BodyLook derive_body_look() {
+    BodyLook look = {};
+    look.flicker = settings.flicker / 100.0f;
+    look.glow = settings.glow / 100.0f;
+    look.bloom_active = framebuffers_available && settings.bloom && look.glow > GLOW_THRESHOLD;
+    return look;
+}
+
 // One body: colour, width, vertex source, model transform, main pass and the prism rays.
-void draw_body(const Body& body, float brightness, float alpha, float nearness) {
+void draw_body(const Body& body, float brightness, float alpha, float nearness,
+               const BodyLook& look) {
     const ShapeMesh& mesh = catalogue.meshes[body.shape];
     const float hue = settings.multicolor ? settings.hue + body.hue_offset : settings.hue;
     const Rgb colour = hue_to_rgb(hue, BODY_SATURATION);
@@ -244,9 +251,8 @@ void draw_body(const Body& body, float brightness, float alpha, float nearness) 
     glScalef(body.size, body.size, body.size);
 
     const Rgb line = {colour.r * brightness, colour.g * brightness, colour.b * brightness};
-    const float glow = frame_constants.glow;
-    if (!frame_constants.bloom_active && glow > GLOW_THRESHOLD)
-        draw_legacy_glow(body.shape, line, alpha, width, glow);
+    if (!look.bloom_active && look.glow > GLOW_THRESHOLD)
+        draw_legacy_glow(body.shape, line, alpha, width, look.glow);
     glColor4f(line.r, line.g, line.b, alpha);
     glLineWidth(width);
     draw_mesh(body.shape);

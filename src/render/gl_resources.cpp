@@ -15,7 +15,6 @@
 
 #include "render/gl_api.h"
 
-#include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstring>
 
@@ -48,11 +47,6 @@ bool has_extension(const char* list, const char* name) {
         if (starts && ends) return true;
     }
     return false;
-}
-
-// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
-void* glfw_lookup(const char* name) {
-    return reinterpret_cast<void*>(glfwGetProcAddress(name));
 }
 
 // One entry point by name as its typed pointer, null when the lookup has none.
@@ -159,10 +153,6 @@ void reset_gl_resources() {
     scaled_resolve_available = 0;
     capture_blit = halving_blit = BLIT_UNTRIED;
     bloom_chain = {};
-}
-
-void init_gl_resources() {
-    init_gl_resources_using(glfw_lookup);
 }
 
 void init_gl_resources_using(GlProcLookup lookup) {

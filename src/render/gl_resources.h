@@ -102,8 +102,7 @@ extern BloomChain bloom_chain;
 void reset_gl_resources();
 
 // Looks up the entry points and builds the per-shape buffers of the finished catalogue, with the
-// window's context current.
-void init_gl_resources();
+// window's context current, through lookup.
 void init_gl_resources_using(GlProcLookup lookup);
 
 // Copies the back buffer (width x height pixels) into capture_texture and leaves it bound.

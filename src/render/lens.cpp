@@ -20,7 +20,6 @@
 
 #include "base/angles.h"
 #include "bodies/pool.h"
-#include "bodies/update.h"
 #include "render/draw.h"
 #include "render/far_fade.h"
 #include "render/gl_resources.h"
@@ -100,7 +99,6 @@ PixelRect mirror_ball_samples(const LensSpot& lens, const PixelRect& cells);
 
 // What sets one kind of lens apart in the common pass.
 struct LensKind {
-    const LensList* list;
     float size_factor;   // k: screen radius over size x (H / 2) / (tan 30 x -depth)
     double radius_limit; // largest screen radius, frame heights
     // The frame pixels the disc's triangles with corners in cells sample.
@@ -111,9 +109,9 @@ struct LensKind {
 constexpr int LENS_KIND_COUNT = 3;
 // In drawing order.
 constexpr LensKind LENS_KINDS[LENS_KIND_COUNT] = {
-    {&magnifier_list, 0.82f, 1.6, magnifier_samples, draw_magnifier},      // magnifier
-    {&glass_ball_list, 0.9f, 1.7, glass_ball_samples, draw_glass_ball},    // glass ball
-    {&mirror_ball_list, 0.9f, 1.7, mirror_ball_samples, draw_mirror_ball}, // mirror ball
+    {0.82f, 1.6, magnifier_samples, draw_magnifier},    // magnifier
+    {0.9f, 1.7, glass_ball_samples, draw_glass_ball},   // glass ball
+    {0.9f, 1.7, mirror_ball_samples, draw_mirror_ball}, // mirror ball
 };
 
 // Pixels beyond a disc's texture points that drawing it may still read: the neighbour texel of
@@ -196,13 +194,12 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
     return true;
 }
 
-// Places the first count bodies of the kind's list, appending those drawn to placed.
-void place_kind(const LensKind& kind, int count, const CameraState& camera, int width, int height,
-                int& total) {
-    const int listed = std::min(count, MAX_BODIES); // the list holds no more
+// Places the bodies of the kind's list, appending those drawn to placed.
+void place_kind(const LensKind& kind, const LensList& list, const CameraState& camera, int width,
+                int height, int& total) {
+    const int listed = std::min(list.count, MAX_BODIES); // the list holds no more
     for (int i = 0; i < listed && total < MAX_BODIES; ++i)
-        if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, width, height,
-                       placed.spots[total]))
+        if (place_lens(body_pool[list.bodies[i]], kind, camera, width, height, placed.spots[total]))
             ++total;
 }
 
@@ -476,19 +473,20 @@ void draw_mirror_ball(const LensSpot& lens) {
 
 } // namespace
 
-void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int width, int height) {
-    if (magnifiers <= 0 && glass_balls <= 0 && mirror_balls <= 0) return;
+void draw_lens_passes(const LensList& magnifiers, const LensList& glass_balls,
+                      const LensList& mirror_balls, int width, int height) {
+    if (magnifiers.count <= 0 && glass_balls.count <= 0 && mirror_balls.count <= 0) return;
     CameraState camera;
     glGetDoublev(GL_MODELVIEW_MATRIX, camera.modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, camera.projection);
     glGetIntegerv(GL_VIEWPORT, camera.viewport);
 
     // Every lens is placed before the copy: a frame whose lenses are all skipped copies nothing.
-    const int counts[LENS_KIND_COUNT] = {magnifiers, glass_balls, mirror_balls};
+    const LensList* lists[LENS_KIND_COUNT] = {&magnifiers, &glass_balls, &mirror_balls};
     int total = 0;
     for (int k = 0; k < LENS_KIND_COUNT; ++k) {
         placed.first[k] = total;
-        place_kind(LENS_KINDS[k], counts[k], camera, width, height, total);
+        place_kind(LENS_KINDS[k], *lists[k], camera, width, height, total);
     }
     placed.first[LENS_KIND_COUNT] = total;
     if (total == 0) return;

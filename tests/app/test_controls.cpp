@@ -2,10 +2,12 @@
 // window (steps and limits, the density and size rules, the hue wrap, toggles, Esc, the
 // full-screen switch), and the held camera keys over given frame steps.
 #include "app/app.h"
+#include "app/window.h"
 #include "app/controls.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <atomic>

@@ -2,10 +2,13 @@
 // colour, viewport and projection, the frame clock under stalls, hue cycling, and what each mode
 // does with the settings file at the end.
 #include "app/app.h"
+#include "app/screensaver.h"
+#include "app/window.h"
 #include "app/controls.h"
 #include "app/saver_options.h"
 #include "render/gl_api.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>

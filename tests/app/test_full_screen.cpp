@@ -10,6 +10,7 @@
 #include "app/controls.h"
 #include "app/window.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>

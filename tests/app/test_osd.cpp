@@ -8,6 +8,7 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "support/gl_image.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"

@@ -8,9 +8,11 @@
 #ifndef _WIN32
 #include "app/app.h"
 #include "app/other_monitors.h"
+#include "app/screensaver.h"
 #include "bodies/pool.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>

@@ -103,8 +103,7 @@ class LongRunDraw : public RenderGlTest {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         set_body_view();
-        init_gl_resources();
-        frame_constants = {}; // no glow: one pass of lines per body
+        init_gl_resources_using(glfw_proc_lookup);
         for (const ShapeCase& c : SHAPES)
             ASSERT_EQ(catalogue.meshes[c.shape].dims, c.dims) << c.name;
     }
@@ -112,7 +111,7 @@ class LongRunDraw : public RenderGlTest {
     static Image drawn(const Body& body) {
         glClear(GL_COLOR_BUFFER_BIT);
         if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-        draw_body(body, 1.0f, 1.0f, 0.5f);
+        draw_body(body, 1.0f, 1.0f, 0.5f, BodyLook{}); // no glow: one pass of lines
         if (buffers_available) {
             glDisableClientState(GL_VERTEX_ARRAY);
             gl.bind_buffer(GL_ARRAY_BUFFER, 0);

@@ -5,9 +5,11 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GL/gl.h>
@@ -32,7 +34,7 @@ class PassValues : public ::testing::Test {
         context = std::make_unique<HiddenGlWindow>(FRAME_W, FRAME_H, 0);
         ASSERT_NE(context->window, nullptr) << "no GL window on the display";
         reset_run_state();
-        init_gl_resources();
+        init_gl_resources_using(glfw_proc_lookup);
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         settings = DEFAULT_SETTINGS;

@@ -3,10 +3,12 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"
@@ -60,7 +62,7 @@ class BodyPass : public ::testing::Test {
         context = std::make_unique<HiddenGlWindow>(200, 150, 0);
         if (!context->window) return;
         reset_gl_resources();
-        init_gl_resources();
+        init_gl_resources_using(glfw_proc_lookup);
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);

@@ -16,10 +16,12 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "support/gl_image.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 inline constexpr int VIEW_WIDTH = 1100; // window and framebuffer, pixels
@@ -41,11 +43,6 @@ inline Body make_body(int32_t shape, float x, float y, float z, float size) {
     body.fade = 1.0f;
     body.lens_shape = -1;
     return body;
-}
-
-// Every entry point as GLFW finds it.
-inline void* glfw_proc_lookup(const char* name) {
-    return reinterpret_cast<void*>(glfwGetProcAddress(name));
 }
 
 // Names the hiding lookup answers with null; every other name goes to GLFW.
@@ -142,7 +139,7 @@ class RenderGlTest : public ::testing::Test {
 };
 
 // A GL test that runs the body pass itself: the body view, an empty pool and the view's frame
-// size before each test; the pool and the frame constants cleared after it.
+// size before each test; the pool cleared after it.
 class BodyPassGlTest : public RenderGlTest {
   protected:
     void SetUp() override {
@@ -156,7 +153,6 @@ class BodyPassGlTest : public RenderGlTest {
 
     void TearDown() override {
         reset_body_pool();
-        frame_constants = {};
         RenderGlTest::TearDown();
     }
 };

@@ -313,7 +313,7 @@ TEST_F(RenderBloomMultisampled, LevelZeroComesFromTheScaledResolve) {
     // blit is refused (the chain would then fall back to the copy). This software renderer
     // reports the samples but draws the window at one sample a pixel, so the picture is checked
     // against the reference of the frame as drawn.
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     ASSERT_EQ(frame_samples, SAMPLES);
     ASSERT_EQ(scaled_resolve_available, 1) << "the software renderer resolves and scales";
     Image frame = black_frame();
@@ -391,7 +391,7 @@ TEST_F(RenderBloomChain, AFaintWideHaloHasNoPlateausAtSixteenBits) {
         glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-        draw_body(make_body(cube, 0.0f, 0.0f, 20.0f, 3.0f), 1.0f, 1.0f, 0.5f);
+        draw_body(make_body(cube, 0.0f, 0.0f, 20.0f, 3.0f), 1.0f, 1.0f, 0.5f, BodyLook{});
         if (buffers_available) {
             glDisableClientState(GL_VERTEX_ARRAY);
             gl.bind_buffer(GL_ARRAY_BUFFER, 0);

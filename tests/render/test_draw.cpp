@@ -71,7 +71,7 @@ class RenderDraw : public RenderGlTest {
     static void draw_bodies(const std::vector<Body>& bodies, float brightness = 1.0f) {
         if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
         for (const Body& body : bodies)
-            draw_body(body, brightness, 1.0f, 0.5f);
+            draw_body(body, brightness, 1.0f, 0.5f, BodyLook{}); // no glow
         if (!buffers_available) return;
         glDisableClientState(GL_VERTEX_ARRAY);
         gl.bind_buffer(GL_ARRAY_BUFFER, 0);
@@ -82,7 +82,7 @@ class RenderDraw : public RenderGlTest {
 };
 
 TEST_F(RenderDraw, ABodyLightsThePixelsWhereItProjects) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     struct PlaceCase {
         int32_t shape;
         float x, y, z, size;
@@ -119,7 +119,7 @@ TEST_F(RenderDraw, ColourFollowsTheHueTheOffsetAndTheBrightness) {
     // Blending adds every line's coverage times its colour, so the channel sums over the frame
     // are in the proportions of the line colour, and scale with the brightness. The bodies are
     // dim enough that no channel saturates where edges meet.
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     settings.hue = 0.0f;
     struct ColourCase {
         int multicolor;
@@ -176,7 +176,7 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     }
     settings.multicolor = 1;
 
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     ASSERT_EQ(buffers_available, 1);
     clear_frame();
     draw_bodies(bodies);
@@ -235,7 +235,7 @@ TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
 }
 
 TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     settings.hue = 120.0f; // green lines, so red and violet light can only come from the rays
     const float size = 1.5f, depth = 8.0f;
     double ray_x = 0, beam_x = 0, unused = 0;
@@ -282,7 +282,7 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
 }
 
 TEST_F(RenderDraw, BodiesLeaveTheSharedStateAsTheyFoundIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     refresh_animated_shapes(0.0f);
     glRotatef(12.0f, 1.0f, 0.0f, 0.0f); // a camera that is not the identity
     glTranslatef(-2.0f, 1.0f, 0.0f);

@@ -25,7 +25,7 @@ class FrameOrder : public RenderGlTest {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         reset_run_state();
-        init_gl_resources();
+        init_gl_resources_using(glfw_proc_lookup);
         ASSERT_TRUE(framebuffers_available) << "bloom needs framebuffer objects";
         settings.bloom = 1;
         settings.flicker = 0.0f;

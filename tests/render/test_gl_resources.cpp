@@ -98,7 +98,7 @@ template <typename T> std::vector<T> buffer_contents(GLenum target, GLuint buffe
 class RenderResources : public RenderGlTest {};
 
 TEST_F(RenderResources, KindsFollowTheShape) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     ASSERT_EQ(buffers_available, 1);
     EXPECT_EQ(framebuffers_available, 1);
     EXPECT_NE(stream_buffer, 0u);
@@ -133,7 +133,7 @@ TEST_F(RenderResources, KindsFollowTheShape) {
 }
 
 TEST_F(RenderResources, BuffersHoldTheMeshAsFloatTriplesAndIndexPairs) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     ASSERT_EQ(buffers_available, 1);
     const int32_t solid = 4; // the dodecahedron: 20 vertices, 30 edges
     const ShapeMesh& mesh = catalogue.meshes[solid];
@@ -187,7 +187,7 @@ TEST_F(RenderResources, MissingEntryPointsDisableOnlyTheirFacility) {
 }
 
 TEST_F(RenderResources, ResetForgetsEverything) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     capture_frame(64, 64);
     ASSERT_TRUE(build_bloom_chain(64, 64));
     reset_gl_resources();
@@ -249,7 +249,7 @@ TEST_F(RenderCapture, FrameLandsInTheLowerLeftAndTheQuadShowsItAgain) {
     // Both ways: glCopyTexSubImage2D (no entry points looked up), and a blit.
     for (const bool by_blit : {false, true}) {
         reset_gl_resources();
-        if (by_blit) init_gl_resources();
+        if (by_blit) init_gl_resources_using(glfw_proc_lookup);
         capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
         EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED);
         EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)capture_texture);

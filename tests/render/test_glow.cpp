@@ -26,12 +26,13 @@ struct FedLine {
 };
 
 // Draws one body under feedback mode and returns every line GL would have drawn, in order.
-std::vector<FedLine> feedback_lines(const Body& body, float brightness, float alpha) {
+std::vector<FedLine> feedback_lines(const Body& body, float brightness, float alpha,
+                                    const BodyLook& look) {
     static GLfloat buffer[FEEDBACK_CAPACITY];
     glFeedbackBuffer(FEEDBACK_CAPACITY, GL_3D_COLOR, buffer);
     glRenderMode(GL_FEEDBACK);
     if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-    draw_body(body, brightness, alpha, 0.5f);
+    draw_body(body, brightness, alpha, 0.5f, look);
     if (buffers_available) {
         glDisableClientState(GL_VERTEX_ARRAY);
         gl.bind_buffer(GL_ARRAY_BUFFER, 0);
@@ -94,7 +95,7 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     // context's blocks, which the leak checker would report; the plain build runs this test.
     GTEST_SKIP() << "feedback mode under the leak checker";
 #endif
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     // An orthographic view, so that window positions are linear in the model: an enlarged copy
     // lies exactly its scale farther from the body's centre.
     glMatrixMode(GL_PROJECTION);
@@ -104,12 +105,13 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     glMatrixMode(GL_MODELVIEW);
     settings.glow = 100.0f;
     settings.bloom = 0;
-    frame_constants = derive_frame_constants();
+    const BodyLook look = derive_body_look();
 
     const int32_t cube = 1;
     const int edges = catalogue.meshes[cube].edge_count;
     const float alpha = 0.8f;
-    const std::vector<FedLine> lines = feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha);
+    const std::vector<FedLine> lines =
+        feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha, look);
     ASSERT_EQ((int)lines.size(), 9 * edges) << "five widened, three enlarged, one main pass";
 
     const Rgb colour = hue_to_rgb(settings.hue, BODY_SATURATION);
@@ -145,7 +147,7 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
 }
 
 TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     struct MethodCase {
         float glow;
         int bloom;
@@ -171,7 +173,7 @@ TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
 }
 
 TEST_F(RenderGlow, BloomLightsAroundALineAndNothingFarFromIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     fill_rectangle(540, 370, 560, 390, 1.0f);
     const Image before = read_back_buffer();
     draw_bloom_pass(VIEW_WIDTH, VIEW_HEIGHT, 0.45f);
@@ -196,7 +198,7 @@ TEST_F(RenderGlow, BloomLightsAroundALineAndNothingFarFromIt) {
 TEST_F(RenderGlow, AnEvenFieldGainsEveryLevelAtOnePointFiveTimesGlow) {
     // On an even field every level holds the same value v, each blurred level adds 0.78 of the
     // one below, and the composite adds 1.5 g of level 0 on top of the frame.
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     const float v = 0.2f, g = 0.45f;
     glClearColor(v, v, v, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -229,12 +231,12 @@ TEST_F(RenderGlow, AnIncompleteFramebufferFallsBackToLegacyForGood) {
         run_body_pass();
         ASSERT_GT(frame_drawn, 3u);
         EXPECT_EQ(frame_batches, 9 * frame_drawn) << "legacy glow from then on";
-        EXPECT_FALSE(frame_constants.bloom_active);
+        EXPECT_FALSE(derive_body_look().bloom_active);
     }
 }
 
 TEST_F(RenderGlow, BloomLeavesTheSharedStateAsItFoundIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     glRotatef(15.0f, 0.0f, 1.0f, 0.0f); // a camera that is not the identity
     GLdouble model_before[16], model_after[16], projection_before[16], projection_after[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model_before);

@@ -97,16 +97,16 @@ Body lens_body(const Lens& lens) {
 
 // Puts the lenses into the pool and their lists in the given order and runs the lens passes.
 void run_lens_passes(const std::vector<Lens>& lenses) {
-    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
-    LensList* lists[] = {&magnifier_list, &glass_ball_list, &mirror_ball_list};
+    static LensList lists[3];
+    for (LensList& list : lists)
+        list.count = 0;
     for (size_t i = 0; i < lenses.size(); ++i) {
         body_pool[i] = lens_body(lenses[i]);
-        LensList& list = *lists[(int)lenses[i].kind];
+        LensList& list = lists[(int)lenses[i].kind];
         list.bodies[list.count++] = (int32_t)i;
     }
     active_bodies = (int)lenses.size();
-    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
-                     VIEW_WIDTH, VIEW_HEIGHT);
+    draw_lens_passes(lists[0], lists[1], lists[2], VIEW_WIDTH, VIEW_HEIGHT);
 }
 
 Image blank_field(uint8_t level) {
@@ -241,7 +241,6 @@ class RenderLens : public RenderGlTest {
     }
 
     void TearDown() override {
-        magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
         reset_body_pool();
         RenderGlTest::TearDown();
     }

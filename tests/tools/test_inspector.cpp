@@ -5,6 +5,7 @@
 
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

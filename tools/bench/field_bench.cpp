@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
@@ -54,6 +55,11 @@ BENCHMARK(BM_FillPool)
     ->Args({7200, 140, 1})
     ->Unit(benchmark::kMillisecond);
 
+// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
+static void* glfw_lookup(const char* name) {
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
+
 // A hidden window whose context stays current for the whole program.
 static bool open_context() {
     static GLFWwindow* window = nullptr;
@@ -65,7 +71,7 @@ static bool open_context() {
     if (!window) return false;
     glfwMakeContextCurrent(window);
     build_catalogue();
-    init_gl_resources();
+    init_gl_resources_using(glfw_lookup);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_LINE_SMOOTH);

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/window.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "settings/settings.h"
