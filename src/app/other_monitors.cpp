@@ -23,7 +23,6 @@ constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f}; // a monitor that shows no 
 
 struct OtherWindow {
     GLFWwindow* window;
-    MonitorArea area;
     float turn;      // degrees the view is turned toward this monitor
     int draws_field; // 1 with a context that shares the primary's GL objects
 };
@@ -105,7 +104,7 @@ bool open_one(GLFWmonitor* monitor, OtherWindow& out) {
     glfwSwapInterval(0);
     set_fixed_gl_state();
     const MonitorArea area = area_of(monitor, mode);
-    out = {window, area, monitor_turn(primary_area, area), shared ? 1 : 0};
+    out = {window, monitor_turn(primary_area, area), shared ? 1 : 0};
     return true;
 }
 

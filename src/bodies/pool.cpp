@@ -235,15 +235,16 @@ static int ordinary_slots() {
 }
 
 void sync_body_pool() {
-    const int a = lens_slots(settings.mag_count, magnifier_shape);
-    const int b = a + lens_slots(settings.glass_count, glass_ball_shape);
-    const int c = b + lens_slots(settings.mirror_count, mirror_ball_shape);
-    const int total = c + std::min(MAX_BODIES - c, ordinary_slots());
+    // The lens kinds take the first slots, each kind's end the next one's start.
+    const int magnifiers_end = lens_slots(settings.mag_count, magnifier_shape);
+    const int glass_balls_end = magnifiers_end + lens_slots(settings.glass_count, glass_ball_shape);
+    const int lenses_end = glass_balls_end + lens_slots(settings.mirror_count, mirror_ball_shape);
+    const int total = lenses_end + std::min(MAX_BODIES - lenses_end, ordinary_slots());
     for (int i = 0; i < total; ++i) {
-        const int32_t required = i < a   ? magnifier_shape
-                                 : i < b ? glass_ball_shape
-                                 : i < c ? mirror_ball_shape
-                                         : -1;
+        const int32_t required = i < magnifiers_end    ? magnifier_shape
+                                 : i < glass_balls_end ? glass_ball_shape
+                                 : i < lenses_end      ? mirror_ball_shape
+                                                       : -1;
         if (i < initialised_bodies && body_pool[i].lens_shape == required) continue;
         body_pool[i].lens_shape = required;
         spawn_body(body_pool[i], true, i, i);
@@ -253,7 +254,7 @@ void sync_body_pool() {
 }
 
 // An ordinary slot's shape covers the whole catalogue; a lens slot shows either of its pair.
-static int32_t draw_shape(int32_t lens_shape) {
+static int32_t pick_shape(int32_t lens_shape) {
     const int32_t count = catalogue.shape_count > 0 ? catalogue.shape_count : 1;
     if (lens_shape >= 0) return random_draw() % 2 == 0 ? lens_shape + 1 : lens_shape;
     if (!settings.cycle_shapes) return random_draw() % count;
@@ -264,7 +265,7 @@ static int32_t draw_shape(int32_t lens_shape) {
 }
 
 // The normalised point of the cube [-1, 1]^3 (not uniform on the sphere).
-static void draw_axis(float axis[3]) {
+static void sample_axis(float axis[3]) {
     const float a = 2.0f * random_unit() - 1.0f;
     const float b = 2.0f * random_unit() - 1.0f;
     const float c = 2.0f * random_unit() - 1.0f;
@@ -277,7 +278,7 @@ static void draw_axis(float axis[3]) {
 }
 
 // A created body: uniform in the ball of the render distance.
-static void draw_ball_position(float radius, float& x, float& y, float& z) {
+static void sample_ball_position(float radius, float& x, float& y, float& z) {
     const float c = 2.0f * random_unit() - 1.0f;
     const float phi = random_unit() * FULL_TURN;
     const float s = std::sqrt(1.0f - c * c);
@@ -288,7 +289,7 @@ static void draw_ball_position(float radius, float& x, float& y, float& z) {
 }
 
 // A recycled body: on the far cap of the sphere, on the side bodies approach from.
-static void draw_cap_position(float radius, float& x, float& y, float& z) {
+static void sample_cap_position(float radius, float& x, float& y, float& z) {
     const float rho = std::sqrt(random_unit()) * RECYCLE_CAP_SPREAD * radius;
     const float phi = random_unit() * FULL_TURN;
     const float side = settings.speed >= 0.0f ? 1.0f : -1.0f;
@@ -307,10 +308,10 @@ static int slot_of(const Body& body) {
 }
 
 void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index) {
-    body.shape = draw_shape(body.lens_shape);
+    body.shape = pick_shape(body.lens_shape);
     const float top = std::max(settings.size_min, settings.size_max);
     body.size = settings.size_min + random_unit() * (top - settings.size_min);
-    draw_axis(body.axis);
+    sample_axis(body.axis);
     body.spin_bias = 2.0f * random_unit() - 1.0f;
     body.angle = random_unit() * FULL_TURN;
     body.hue_offset = random_unit() * HUE_TURN;
@@ -320,9 +321,9 @@ void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index)
     float x = 0.0f, y = 0.0f, z = 0.0f;
     for (int candidate = 0; candidate < SPAWN_CANDIDATES; ++candidate) {
         if (full_fade)
-            draw_ball_position(radius, x, y, z);
+            sample_ball_position(radius, x, y, z);
         else
-            draw_cap_position(radius, x, y, z);
+            sample_cap_position(radius, x, y, z);
         if (!position_overlaps(x, y, z, body.size, neighbour_count, self_index)) break;
     }
     body.x = x, body.y = y, body.z = z;
