@@ -65,6 +65,7 @@ struct DummyXServer {
     std::string display;
     int pid = -1;
     DummyXServer() {
+        if (!system_tests_asked()) return;
         if (run_shell("test -e /usr/lib/xorg/modules/drivers/dummy_drv.so && command -v Xorg "
                       ">/dev/null") != 0)
             return;
@@ -182,6 +183,9 @@ class FullScreen : public ::testing::Test {
         std::vector<std::string> names;
         if (display_available()) names.push_back(getenv("DISPLAY"));
         if (!dummy_server().display.empty()) names.push_back(dummy_server().display);
+        if (!system_tests_asked())
+            std::printf("  The display with several rates is left out: %s\n",
+                        not_asked_reason("starts Xorg with the dummy driver").c_str());
         return names;
     }
     // Starts the program in the given mode on each display and runs `during`, which checks the

@@ -122,6 +122,10 @@ struct TwoMonitorServer {
     int pid = -1;
 
     TwoMonitorServer() {
+        if (!system_tests_asked()) {
+            why = not_asked_reason("starts Xorg with the dummy driver");
+            return;
+        }
         if (geteuid() != 0) {
             why = "Xorg with the dummy driver runs as root only";
             return;
@@ -242,7 +246,9 @@ class OtherMonitors : public ::testing::Test {
     // One two-monitor server at a time on this machine: the tests of other build trees (and the
     // other tests of this one, which ctest runs at once) wait for it.
     static void SetUpTestSuite() {
-        lock_fd = open("/tmp/prismfall-monitors-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Unasked, no server is started, and nothing to wait for.
+        if (system_tests_asked())
+            lock_fd = open("/tmp/prismfall-monitors-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (lock_fd >= 0) flock(lock_fd, LOCK_EX);
         server = new TwoMonitorServer;
     }

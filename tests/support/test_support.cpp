@@ -112,6 +112,16 @@ bool file_exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
+bool system_tests_asked() {
+    const char* value = getenv(SYSTEM_TESTS_VARIABLE);
+    return value && std::string(value) == "1";
+}
+
+std::string not_asked_reason(const std::string& what) {
+    return what + ": runs only when " + SYSTEM_TESTS_VARIABLE +
+           "=1 asks for it (scripts/test sets it)";
+}
+
 int running_child_pid = -1;
 
 #ifdef _WIN32

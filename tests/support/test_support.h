@@ -66,6 +66,14 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
                           const std::string& cwd = "", double timeout_seconds = 30.0,
                           const std::function<void()>& while_running = {});
 
+// Tests that change the machine (a package installed and removed) or start an X server as root
+// (Xorg with the dummy driver) run only when the environment asks for them, as scripts/test does:
+// a contributor running the suite gets nothing installed on the machine unasked.
+inline constexpr const char* SYSTEM_TESTS_VARIABLE = "PRISMFALL_SYSTEM_TESTS"; // 1 asks for them
+bool system_tests_asked();
+// What such a test says when it skips unasked: what it would do, and how to ask for it.
+std::string not_asked_reason(const std::string& what);
+
 // A value of this build's CMake cache ("NAME:TYPE=value"), or "" when it has none.
 std::string cmake_cache_value(const std::string& name);
 
