@@ -4,6 +4,8 @@
 
 #include "support/test_support.h"
 
+#include "base/file.h"
+
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include <thread>
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,10 +72,10 @@ int start_x_server(const std::vector<std::string>& command, std::string& name) {
     if (child == 0) {
         drop_test_preload();
         close(fds[0]);
-        const int null_fd = open("/dev/null", O_RDWR);
-        dup2(null_fd, 0);
-        dup2(null_fd, 1);
-        dup2(null_fd, 2);
+        redirect_descriptor(open_null_device(false), 0);
+        const int null_fd = open_null_device(true);
+        redirect_descriptor(null_fd, 1);
+        redirect_descriptor(null_fd, 2);
         std::vector<std::string> args = command;
         args.push_back("-displayfd");
         args.push_back(std::to_string(fds[1]));
