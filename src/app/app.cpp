@@ -16,6 +16,7 @@
 #include "app/window.h"
 #include "base/print.h"
 #include "bodies/pool.h"
+#include "bodies/update.h"
 #include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
@@ -124,7 +125,17 @@ void format_banner_line(const BannerLine& banner, char (&line)[BANNER_LINE_CAPAC
 
 } // namespace
 
+#ifndef NDEBUG
+static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
+#endif
+
 void reset_run_state() {
+    settings = DEFAULT_SETTINGS;
+    saver_options = {};
+    hack_target = {HackTargetKind::none, 0, {}};
+    screensaver_mode = 0;
+    forced_seed = NO_FORCED_SEED;
+    fixed_frame_step = 0.0;
     quit_requested = 0;
     main_window = nullptr;
     frame_clock = {};
@@ -139,8 +150,12 @@ void reset_run_state() {
     run_figures = {};
     frames_run = gl_error_count = 0;
     cursor_reference = {0, 0.0, 0.0};
-    reset_body_pool();
+    reset_bodies();
     reset_gl_resources();
+    reset_other_monitors();
+#ifndef NDEBUG
+    last_heartbeat = 0.0;
+#endif
 }
 
 // Milliseconds since an earlier reading of the steady clock.
@@ -221,7 +236,6 @@ float cycle_hue(float hue, float hue_cycle, float step) {
 #ifndef NDEBUG
 // Debug builds: the frame's GL errors are drained and counted, and every heartbeat period a
 // line tells a soak run that the loop still advances and how many errors it has seen.
-static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
 // A context lost mid-run can report errors without end; a frame drains at most this many.
 inline constexpr int GL_ERRORS_PER_FRAME_LIMIT = 64;
 

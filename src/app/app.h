@@ -55,7 +55,9 @@ struct RunFigures {
 extern RunFigures run_figures;
 
 // Puts every piece of run state back to its value at process start, so one process can run
-// several start-up and shutdown cycles (tests, tools).
+// several start-up and shutdown cycles (tests, tools): the settings, the saver's options and
+// hack-mode target, the run mode, the seed and the fixed step, the frame state, the pool and the
+// body pass's lists, the GL resources and the other monitors. The catalogue is left built.
 void reset_run_state();
 
 // Start-up in the mode of screensaver_mode. Returns 0 when the frame loop may run, else the exit

@@ -333,8 +333,8 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
 }
 
 // The settings panel at the upper left, faded by the idle time.
-void draw_osd(double now, int width, int height, float scale) {
-    const float fade = osd_fade((float)(now - last_input_time));
+void draw_osd(double time, int width, int height, float scale) {
+    const float fade = osd_fade((float)(time - last_input_time));
     if (fade <= FADE_VISIBLE_MIN) return;
     const double logical_height = height / (double)scale;
     const float base = (float)logical_height - PANEL_TOP_INSET;

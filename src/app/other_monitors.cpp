@@ -34,7 +34,8 @@ MonitorArea primary_area = {};
 bool monitors_changed = false;
 // The flicker of the other views draws from a generator of its own, so that the program's random
 // sequence (and with it the primary view) is the same whatever the number of monitors.
-uint32_t flicker_state = 0x9E3779B9u;
+constexpr uint32_t FLICKER_SEED = 0x9E3779B9u;
+uint32_t flicker_state = FLICKER_SEED;
 
 // One xorshift step reduced to 0 .. 32767, like the program's own draws.
 int other_flicker_draw() {
@@ -217,6 +218,14 @@ void close_other_monitor_windows() {
     close_all();
     glfwSetMonitorCallback(nullptr);
     primary_window = nullptr;
+}
+
+void reset_other_monitors() {
+    other_count = 0;
+    primary_window = nullptr;
+    primary_area = {};
+    monitors_changed = false;
+    flicker_state = FLICKER_SEED;
 }
 
 int other_monitor_window_count() {

@@ -20,6 +20,21 @@ LensList magnifier_list = {};
 LensList glass_ball_list = {};
 LensList mirror_ball_list = {};
 
+#ifndef NDEBUG
+static int passes_since_grid_check = 0;
+#endif
+
+void reset_bodies() {
+    reset_body_pool();
+    clearance_grid_enabled = true;
+    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
+    for (double* plane : frustum_planes)
+        plane[0] = plane[1] = plane[2] = plane[3] = 0.0;
+#ifndef NDEBUG
+    passes_since_grid_check = 0;
+#endif
+}
+
 inline constexpr double PLANE_MIN_LENGTH = 1e-12; // planes shorter than this stay unnormalised
 
 FrameConstants derive_frame_constants() {
@@ -128,8 +143,6 @@ bool advance_body(int i, const FrameConstants& k, float step, float& d2) {
 }
 
 #ifndef NDEBUG
-static int passes_since_grid_check = 0;
-
 // Debug builds: every GRID_CHECK_PERIOD passes the clearance grid is held against a plain scan.
 // A slot it lost names a writer of positions or sizes that forgot body_moved; the grid is rebuilt
 // so that the fault is reported once.

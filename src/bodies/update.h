@@ -39,6 +39,10 @@ extern LensList magnifier_list;
 extern LensList glass_ball_list;
 extern LensList mirror_ball_list;
 
+// Puts the body room's run state back to its value at process start: the pool, the lens lists,
+// the frustum planes and the clearance grid.
+void reset_bodies();
+
 // The constants for the current settings.
 FrameConstants derive_frame_constants();
 

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -57,23 +58,20 @@ constexpr int WINDOW_WIDTH = 640;  // test window, screen coordinates
 constexpr int WINDOW_HEIGHT = 480; // test window, screen coordinates
 
 // Defaults, an empty pool and a hidden window whose close flag and monitor the keys act on.
-class ControlsKeys : public ::testing::Test {
+class ControlsKeys : public RunStateTest {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
 
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
         ASSERT_NE(gl.window, nullptr) << "no GL window on the display";
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        camera = {};
+        RunStateTest::SetUp();
         last_input_time = -1.0; // a time no key callback can produce
     }
 
     void TearDown() override {
-        main_window = nullptr;
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
+        main_window = nullptr; // the suite's window, which outlives the test
+        RunStateTest::TearDown();
     }
 
     void press(int key, int times = 1, int action = GLFW_PRESS) {

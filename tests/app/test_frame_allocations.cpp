@@ -176,8 +176,6 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     TempDir home;
     ScopedEnv home_env("HOME", home.path.c_str());
     reset_run_state();
-    screensaver_mode = 0;
-    settings = DEFAULT_SETTINGS;
     settings.density = 2000;
     settings.speed = 100.0f; // recycles bodies every frame
     settings.mag_count = 10;
@@ -201,7 +199,7 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     EXPECT_EQ(program_allocations.load(), 0);
     EXPECT_EQ(active_bodies, 2010);
     shut_down();
-    settings = DEFAULT_SETTINGS;
+    reset_run_state();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "render/gl_api.h"
 #include "settings/settings.h"
 #include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -36,22 +37,11 @@ Matrix gl_matrix(GLenum which) {
 
 } // namespace
 
-class FrameLoop : public ::testing::Test {
+class FrameLoop : public RunStateTest {
   protected:
-    TempDir home;
-    ScopedEnv home_env{"HOME", home.path.c_str()};
-
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-        screensaver_mode = 0;
-    }
-    void TearDown() override {
-        if (main_window) shut_down();
-        saver_options = {};
-        screensaver_mode = 0;
-        settings = DEFAULT_SETTINGS;
+        RunStateTest::SetUp();
     }
     // Runs one frame whose raw step is `step` seconds (plus the little real time a frame takes).
     bool frame_after(double step) {

@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "settings/settings.h"
 #include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -162,22 +163,8 @@ int highest_rate_at_current_size() {
 
 } // namespace
 
-class FullScreen : public ::testing::Test {
+class FullScreen : public RunStateTest {
   protected:
-    TempDir home;
-    ScopedEnv home_env{"HOME", home.path.c_str()};
-
-    void SetUp() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-        screensaver_mode = 0;
-    }
-    void TearDown() override {
-        if (main_window) shut_down();
-        screensaver_mode = 0;
-        settings = DEFAULT_SETTINGS;
-    }
-
     // The displays to run on: the suite's own and, where it can start, one with several rates.
     std::vector<std::string> displays() {
         std::vector<std::string> names;
@@ -206,7 +193,6 @@ class FullScreen : public ::testing::Test {
                 EXPECT_GT(highest_rate_at_current_size(), before.mode.refresh_rate);
             }
             reset_run_state();
-            settings = DEFAULT_SETTINGS;
             screensaver_mode = saver_mode;
             ASSERT_EQ(start_up(), 0);
             during(before);

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "support/gl_image.h"
 #include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"
@@ -38,17 +39,7 @@ std::string hud_text(int line) {
 } // namespace
 
 // Every test starts from the defaults, a centred camera and no frame figures.
-class OsdText : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-    }
-    void TearDown() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-    }
-};
+class OsdText : public RunStateTest {};
 
 TEST_F(OsdText, PanelAtTheDefaults) {
     framebuffers_available = 1;
@@ -170,7 +161,6 @@ TEST_F(OsdText, HudLinesForStatedValues) {
     };
     for (const TextCase& c : cases) {
         reset_run_state();
-        settings = DEFAULT_SETTINGS;
         c.set();
         EXPECT_EQ(hud_text(c.index), c.expected) << c.name;
     }

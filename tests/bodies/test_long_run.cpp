@@ -153,14 +153,10 @@ TEST_F(LongRunDraw, DrawnBodyRepeatsAfterOnePeriod) {
 class LongRunMotion : public ::testing::Test {
   protected:
     void SetUp() override {
-        settings = DEFAULT_SETTINGS;
+        reset_run_state();
         settings.flicker = 0.0f;
-        reset_body_pool();
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void TearDown() override { reset_run_state(); }
 };
 
 TEST_F(LongRunMotion, TheAngleStaysWithinOnePeriodEitherWay) {

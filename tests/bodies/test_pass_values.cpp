@@ -37,15 +37,12 @@ class PassValues : public ::testing::Test {
         init_gl_resources_using(glfw_proc_lookup);
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        settings = DEFAULT_SETTINGS;
         settings.render_dist = (float)RENDER_DIST;
-        camera = {};
         frame_width = FRAME_W, frame_height = FRAME_H;
         set_frame_view(FRAME_W, FRAME_H);
         update_frustum_planes();
     }
     void TearDown() override {
-        settings = DEFAULT_SETTINGS;
         reset_run_state();
         context.reset();
     }

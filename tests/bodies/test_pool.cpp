@@ -1,6 +1,7 @@
 // The body pool: slot layout and counts for given settings, lens kinds and their pairs, respawns
 // when a slot's kind changes, cycle mode, the size rule, the recycling side, and the clearance
 // grid giving exactly the plain scan's pool, and its check naming a slot written behind its back.
+#include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "settings/settings.h"
@@ -19,16 +20,10 @@ class BodyPool : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
     void SetUp() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        clearance_grid_enabled = true;
+        reset_run_state();
         srand(7);
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        clearance_grid_enabled = true;
-    }
+    void TearDown() override { reset_run_state(); }
     static int lens_of(int i) { return body_pool[i].lens_shape; }
 };
 

@@ -4,6 +4,7 @@
 // far cap for a recycled one), and counts the draws a spawn takes. Also the 80-candidate limit
 // in a field where no candidate can be clear, the first clear candidate winning, and the reach
 // of the clearance test.
+#include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
@@ -76,14 +77,8 @@ void expect_position(const Body& b, Position p, const char* name) {
 class SpawnValues : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
-    void SetUp() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void SetUp() override { reset_run_state(); }
+    void TearDown() override { reset_run_state(); }
     // Puts bodies into the first pool slots as if they had been spawned there.
     static void place(std::initializer_list<Body> bodies) {
         int i = 0;

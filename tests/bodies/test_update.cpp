@@ -61,8 +61,6 @@ class BodyPass : public ::testing::Test {
         build_catalogue();
         context = std::make_unique<HiddenGlWindow>(200, 150, 0);
         if (!context->window) return;
-        reset_gl_resources();
-        init_gl_resources_using(glfw_proc_lookup);
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);
@@ -74,16 +72,13 @@ class BodyPass : public ::testing::Test {
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
         ASSERT_NE(context->window, nullptr) << "no GL window on the display";
-        settings = DEFAULT_SETTINGS;
+        reset_run_state(); // the GL resources too: made afresh for each test
+        init_gl_resources_using(glfw_proc_lookup);
         settings.flicker = 0.0f;
-        reset_body_pool();
         set_frame_view(200, 150);
         update_frustum_planes();
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void TearDown() override { reset_run_state(); }
     // Makes the pool hold exactly these ordinary bodies.
     void use_bodies(std::initializer_list<Body> bodies) {
         settings.density = (int)bodies.size();

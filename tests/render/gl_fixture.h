@@ -106,17 +106,13 @@ class RenderGlTest : public ::testing::Test {
         SKIP_WITHOUT_DISPLAY();
         context = std::make_unique<HiddenGlWindow>(VIEW_WIDTH, VIEW_HEIGHT, 0);
         ASSERT_NE(context->window, nullptr);
-        reset_gl_resources();
+        reset_run_state();
         hidden_entry_points.clear();
-        settings = DEFAULT_SETTINGS;
-        frame_batches = 0;
-        frame_verts = 0;
     }
 
     void TearDown() override {
-        reset_gl_resources();
+        reset_run_state();
         hidden_entry_points.clear();
-        settings = DEFAULT_SETTINGS;
         context.reset();
     }
 

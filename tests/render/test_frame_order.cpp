@@ -24,7 +24,6 @@ class FrameOrder : public RenderGlTest {
     void SetUp() override {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        reset_run_state();
         init_gl_resources_using(glfw_proc_lookup);
         ASSERT_TRUE(framebuffers_available) << "bloom needs framebuffer objects";
         settings.bloom = 1;
@@ -34,10 +33,6 @@ class FrameOrder : public RenderGlTest {
         settings.mag_count = 1;
         sync_body_pool();
         frame_width = VIEW_WIDTH, frame_height = VIEW_HEIGHT;
-    }
-    void TearDown() override {
-        reset_body_pool();
-        RenderGlTest::TearDown();
     }
 
     // One frame: the magnifier in slot 0 at window offset lens_dx from the centre (or behind the

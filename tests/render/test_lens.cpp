@@ -247,10 +247,10 @@ class RenderLens : public RenderGlTest {
 
     // The frame the lens passes leave over the picture, seen through the camera.
     static Image lenses_over(const Image& field, const std::vector<Lens>& lenses,
-                             const CameraPose& camera = PLAIN_POSE) {
+                             const CameraPose& pose = PLAIN_POSE) {
         set_body_view();
         draw_field(field);
-        load_camera(camera);
+        load_camera(pose);
         run_lens_passes(lenses);
         return read_back_buffer();
     }
@@ -477,8 +477,8 @@ TEST_F(RenderLens, AddedLightFollowsBrightnessAndAlpha) {
         double reference = 0.0; // light per unit of c u, from the first case
         for (const LightCase& c : cases) {
             const Lens lens = {kind, CENTRE_X, CENTRE_Y, 12.0, 2.0f, c.fade};
-            const CameraPose camera = {0.0, 0.0, 0.0, c.distance - 12.0};
-            const Image image = lenses_over(blank_field(0), {lens}, camera);
+            const CameraPose pose = {0.0, 0.0, 0.0, c.distance - 12.0};
+            const Image image = lenses_over(blank_field(0), {lens}, pose);
             double light = 0.0;
             for (uint8_t level : image.rgb)
                 light += level;
@@ -687,11 +687,11 @@ TEST_F(RenderLens, PassesLeaveTheSharedState) {
         {"no lens", {}, false, 3.0f},
         {"a lens behind the camera", {behind}, false, 3.0f}, // skipped before any copy
     };
-    const CameraPose camera = {20.0, 1.0, -2.0, 3.0};
+    const CameraPose pose = {20.0, 1.0, -2.0, 3.0};
     for (const StateCase& c : cases) {
         reset_gl_resources();
         set_body_view();
-        load_camera(camera);
+        load_camera(pose);
         glLineWidth(3.0f);
         GLdouble model_before[16], projection_before[16], model_after[16], projection_after[16];
         GLint model_depth = 0, projection_depth = 0, depth = 0;
