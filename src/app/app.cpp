@@ -31,6 +31,8 @@
 #include <ctime>
 #include <thread>
 
+using prismfall::frame_state;
+
 int screensaver_mode = 0;
 FrameClock frame_clock = {};
 double last_input_time = 0.0;
@@ -140,13 +142,13 @@ void reset_run_state() {
     main_window = nullptr;
     frame_clock = {};
     camera = {};
-    now = 0.0;
-    dt = 0.0f;
+    frame_state.now = 0.0;
+    frame_state.dt = 0.0f;
     last_input_time = 0.0;
-    max_line_width = DEFAULT_MAX_LINE_WIDTH;
-    frame_drawn = frame_batches = frame_verts = 0;
-    frame_width = 0;
-    frame_height = 1;
+    frame_state.max_line_width = DEFAULT_MAX_LINE_WIDTH;
+    frame_state.drawn = frame_state.batches = frame_state.verts = 0;
+    frame_state.width = 0;
+    frame_state.height = 1;
     run_figures = {};
     frames_run = gl_error_count = 0;
     cursor_reference = {0, 0.0, 0.0};
@@ -199,7 +201,7 @@ int start_up() {
             glfwSetKeyCallback(main_window, key_callback);
     }
 
-    max_line_width = query_max_line_width();
+    frame_state.max_line_width = query_max_line_width();
     init_gl_resources_using(window_proc_lookup());
     if (!screensaver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
@@ -249,8 +251,10 @@ static void check_frame_gl_errors() {
     for (int i = 0; i < GL_ERRORS_PER_FRAME_LIMIT && glGetError() != GL_NO_ERROR; i++)
         gl_error_count += 1;
     // A clock behind the last line belongs to a later run in the same process.
-    if (now >= last_heartbeat && now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD) return;
-    last_heartbeat = now;
+    if (frame_state.now >= last_heartbeat &&
+        frame_state.now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD)
+        return;
+    last_heartbeat = frame_state.now;
     report_heartbeat();
 }
 #endif
@@ -258,10 +262,10 @@ static void check_frame_gl_errors() {
 // The on-screen display and the HUD of the application, the HUD alone of a saver given -fps.
 static void draw_overlays() {
     if (!screensaver_mode) {
-        draw_osd(now, frame_width, frame_height, window_content_scale());
-        draw_perf_hud(frame_width, frame_height, window_content_scale());
+        draw_osd(frame_state.now, frame_state.width, frame_state.height, window_content_scale());
+        draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
     } else if (saver_options_show_fps(saver_options)) {
-        draw_perf_hud(frame_width, frame_height, window_content_scale());
+        draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
     }
 }
 
@@ -279,26 +283,27 @@ bool run_frame() {
     }
     if (screensaver_mode && quit_requested) return false;
 
-    now = fixed_frame_step > 0.0 ? frame_clock.previous_time + fixed_frame_step : window_time();
-    const float raw_step = (float)(now - frame_clock.previous_time);
+    frame_state.now =
+        fixed_frame_step > 0.0 ? frame_clock.previous_time + fixed_frame_step : window_time();
+    const float raw_step = (float)(frame_state.now - frame_clock.previous_time);
     advance_frame_clock(frame_clock, raw_step);
-    frame_drawn = frame_batches = frame_verts = 0;
-    dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
+    frame_state.drawn = frame_state.batches = frame_state.verts = 0;
+    frame_state.dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
 
     int width = 0;
     int height = 0;
     window_framebuffer_size(width, height);
-    if (!screensaver_mode) apply_held_keys(dt, now);
+    if (!screensaver_mode) apply_held_keys(frame_state.dt, frame_state.now);
     set_frame_view(width, height);
-    frame_width = width;
-    frame_height = height < 1 ? 1 : height;
+    frame_state.width = width;
+    frame_state.height = height < 1 ? 1 : height;
     update_frustum_planes();
     glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
     glClear(GL_COLOR_BUFFER_BIT);
-    settings.hue = cycle_hue(settings.hue, settings.hue_cycle, dt);
+    settings.hue = cycle_hue(settings.hue, settings.hue_cycle, frame_state.dt);
 
     const auto pass_start = std::chrono::steady_clock::now();
-    update_bodies(dt, now);
+    update_bodies(frame_state.dt, frame_state.now);
     run_figures.body_pass_ms = milliseconds_since(pass_start);
     draw_overlays();
 
@@ -310,7 +315,7 @@ bool run_frame() {
     window_poll();
     pause_after_frame();
     frames_run += 1;
-    frame_clock.previous_time = now;
+    frame_clock.previous_time = frame_state.now;
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::frame_state;
+
 namespace {
 
 constexpr float FADE_HOLD = 10.0f;         // idle time the panel stays at full strength, seconds
@@ -315,13 +317,13 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
         format_text(out, sizeof out, layout.format, active_bodies);
         break;
     case HudValue::DRAWN:
-        format_text(out, sizeof out, layout.format, (unsigned)frame_drawn);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_state.drawn);
         break;
     case HudValue::BATCHES:
-        format_text(out, sizeof out, layout.format, (unsigned)frame_batches);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_state.batches);
         break;
     case HudValue::KILO_VERTS:
-        format_text(out, sizeof out, layout.format, (unsigned long)frame_verts / VERTS_PER_K);
+        format_text(out, sizeof out, layout.format, (unsigned long)frame_state.verts / VERTS_PER_K);
         break;
     case HudValue::VSYNC:
         format_text(out, sizeof out, layout.format, on_off(settings.vsync));

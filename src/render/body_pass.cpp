@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "shapes/random.h"
 
+using prismfall::frame_state;
+
 // A body that will be drawn: one flicker draw from `draw` while the flicker is on, then its
 // visibility.
 static void draw_visible_body(const Body& body, float d2, const BodyLook& look, int (*draw)()) {
@@ -41,12 +43,13 @@ void update_bodies(float step, double time) {
     for (int i = 0; i < active_bodies; ++i) {
         float d2 = 0.0f;
         if (!advance_body(i, k, step, d2)) continue;
-        frame_drawn += 1;
+        frame_state.drawn += 1;
         draw_visible_body(body_pool[i], d2, look, random_draw);
     }
     end_lines();
-    if (look.bloom_active) draw_bloom_pass(frame_width, frame_height, look.glow);
-    draw_lens_passes(magnifier_list, glass_ball_list, mirror_ball_list, frame_width, frame_height);
+    if (look.bloom_active) draw_bloom_pass(frame_state.width, frame_state.height, look.glow);
+    draw_lens_passes(magnifier_list, glass_ball_list, mirror_ball_list, frame_state.width,
+                     frame_state.height);
 }
 
 void draw_bodies_again(int (*flicker_draw)()) {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+using prismfall::frame_state;
+
 float scratch_vertices[MAX_MESH_VERTICES][3];
 
 namespace {
@@ -197,8 +199,8 @@ void project_vertices(const ShapeMesh& mesh, float angle, float hue_offset) {
 
 void draw_mesh(int32_t shape) {
     const ShapeMesh& mesh = catalogue.meshes[shape];
-    frame_batches += 1;
-    frame_verts += 2 * (uint32_t)mesh.edge_count;
+    frame_state.batches += 1;
+    frame_state.verts += 2 * (uint32_t)mesh.edge_count;
     if (buffers_available && buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
         glDrawElements(GL_LINES, 2 * mesh.edge_count, GL_UNSIGNED_SHORT, nullptr);
         return;

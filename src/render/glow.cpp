@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+using prismfall::frame_state;
+
 namespace {
 
 // Level 0 straight from the back buffer in one blit, resolved and halved with linear filtering
@@ -192,7 +194,7 @@ float legacy_glow_width(int pass, float line_width, float widest) {
 }
 
 void draw_legacy_glow(int32_t shape, Rgb colour, float alpha, float line_width, float glow) {
-    const float widest = max_line_width;
+    const float widest = frame_state.max_line_width;
     const float widened_alpha = alpha * glow * LEGACY_WIDENED_ALPHA;
     for (int j = 1; j <= LEGACY_WIDENED_PASSES; ++j) {
         const float t = (float)j / (float)LEGACY_WIDENED_PASSES;

@@ -20,6 +20,8 @@
 #include <map>
 #include <vector>
 
+using prismfall::frame_state;
+
 namespace {
 
 // The 1 / tan(half the field of view) of a 60-degree perspective.
@@ -90,7 +92,7 @@ TEST_F(FrameLoop, StartUpSetsTheFixedState) {
     EXPECT_EQ(source, GL_SRC_ALPHA);
     EXPECT_EQ(destination, GL_ONE);
     EXPECT_EQ(hint, GL_NICEST);
-    EXPECT_GT(max_line_width, 1.0f);
+    EXPECT_GT(frame_state.max_line_width, 1.0f);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     EXPECT_EQ(samples, 4);
@@ -159,13 +161,14 @@ TEST_F(FrameLoop, StallAdvancesTheHueByTheCappedStepOnly) {
     settings.hue = 350.0f;
     settings.hue_cycle = 100.0f;
     ASSERT_TRUE(frame_after(2.0));
-    EXPECT_FLOAT_EQ(dt, MAX_FRAME_STEP);
+    EXPECT_FLOAT_EQ(frame_state.dt, MAX_FRAME_STEP);
     EXPECT_NEAR(settings.hue, 356.0, 1e-3);          // 120 degrees per second for 0.05 s
     EXPECT_NEAR(frame_clock.frame_ms, 2000.0, 20.0); // the average still counts the whole stall
 
     ASSERT_TRUE(frame_after(0.04));
-    EXPECT_NEAR(dt, 0.04, 0.005);
-    EXPECT_NEAR(settings.hue, std::fmod(356.0 + 120.0 * dt, 360.0), 1e-3); // wraps past 360
+    EXPECT_NEAR(frame_state.dt, 0.04, 0.005);
+    EXPECT_NEAR(settings.hue, std::fmod(356.0 + 120.0 * frame_state.dt, 360.0),
+                1e-3); // wraps past 360
 
     settings.hue_cycle = 0.0f; // no cycling at all at 0 %
     const float hue = settings.hue;
@@ -247,5 +250,5 @@ TEST_F(FrameLoop, ScreensaverSleepsTheDelayAfterEachFrame) {
     EXPECT_TRUE(run_frame());
     EXPECT_GE(glfwGetTime() - before, 0.3);
     EXPECT_TRUE(run_frame());
-    EXPECT_GE(dt, MAX_FRAME_STEP); // the sleep before this frame, capped like a stall
+    EXPECT_GE(frame_state.dt, MAX_FRAME_STEP); // the sleep before this frame, capped like a stall
 }

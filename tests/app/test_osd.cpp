@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::frame_state;
+
 namespace {
 
 std::string row_text(int row) {
@@ -143,11 +145,11 @@ TEST_F(OsdText, HudLinesForStatedValues) {
          },
          0, "FPS 60  16.78 MS"},
         {"live slots", [] { active_bodies = 7250; }, 1, "BODIES  7250"},
-        {"drawn past int", [] { frame_drawn = 3000000000u; }, 2, "DRAWN   3000000000"},
-        {"batches", [] { frame_batches = 17; }, 3, "BATCHES 17"},
-        {"verts under a thousand", [] { frame_verts = 999; }, 4, "VERTS   0K"},
-        {"verts whole thousands", [] { frame_verts = 123999; }, 4, "VERTS   123K"},
-        {"verts at the top", [] { frame_verts = UINT32_MAX; }, 4, "VERTS   4294967K"},
+        {"drawn past int", [] { frame_state.drawn = 3000000000u; }, 2, "DRAWN   3000000000"},
+        {"batches", [] { frame_state.batches = 17; }, 3, "BATCHES 17"},
+        {"verts under a thousand", [] { frame_state.verts = 999; }, 4, "VERTS   0K"},
+        {"verts whole thousands", [] { frame_state.verts = 123999; }, 4, "VERTS   123K"},
+        {"verts at the top", [] { frame_state.verts = UINT32_MAX; }, 4, "VERTS   4294967K"},
         {"vsync on", [] { settings.vsync = 1; }, 5, "VSYNC   ON"},
         {"vsync off", [] { settings.vsync = 0; }, 5, "VSYNC   OFF"},
         {"bloom with framebuffers", [] { framebuffers_available = 1; }, 6, "GLOW    BLOOM"},

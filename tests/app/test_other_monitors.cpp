@@ -30,6 +30,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using prismfall::frame_state;
+
 // ---------------------------------------------------------------------------------------------
 // The turn of each view
 // ---------------------------------------------------------------------------------------------
@@ -428,10 +430,11 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
         run_frame();
     }
     if (others) *others = other_monitor_window_count();
-    pixels.resize((size_t)frame_width * frame_height * 3);
+    pixels.resize((size_t)frame_state.width * frame_state.height * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame_width, frame_height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, frame_state.width, frame_state.height, GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.data());
     shut_down();
     screensaver_mode = 0;
     forced_seed = NO_FORCED_SEED;

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using prismfall::frame_state;
+
 namespace {
 
 // Every piece of state a run, a test or the screensaver's main may leave changed.
@@ -26,8 +28,8 @@ void dirty_every_room() {
     fixed_frame_step = 0.02;
     quit_requested = 1;
     camera = {3.0f, -4.0f, 10.0f, 20.0f};
-    now = 12.5, dt = 0.02f;
-    frame_drawn = 7, frame_width = 640, frame_height = 480;
+    frame_state.now = 12.5, frame_state.dt = 0.02f;
+    frame_state.drawn = 7, frame_state.width = 640, frame_state.height = 480;
     active_bodies = 3;
     clearance_grid_enabled = false;
     magnifier_list.count = 2, glass_ball_list.count = 1, mirror_ball_list.count = 4;
@@ -52,11 +54,11 @@ TEST(RunState, OneResetPutsEveryRoomBackToItsStart) {
     EXPECT_EQ(quit_requested, 0);
     EXPECT_EQ(camera.cam_x, 0.0f);
     EXPECT_EQ(camera.cam_pitch, 0.0f);
-    EXPECT_EQ(now, 0.0);
-    EXPECT_EQ(dt, 0.0f);
-    EXPECT_EQ(frame_drawn, 0u);
-    EXPECT_EQ(frame_width, 0);
-    EXPECT_EQ(frame_height, 1);
+    EXPECT_EQ(frame_state.now, 0.0);
+    EXPECT_EQ(frame_state.dt, 0.0f);
+    EXPECT_EQ(frame_state.drawn, 0u);
+    EXPECT_EQ(frame_state.width, 0);
+    EXPECT_EQ(frame_state.height, 1);
     EXPECT_EQ(active_bodies, 0);
     EXPECT_TRUE(clearance_grid_enabled);
     EXPECT_EQ(magnifier_list.count + glass_ball_list.count + mirror_ball_list.count, 0);

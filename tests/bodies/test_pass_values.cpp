@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::frame_state;
+
 namespace {
 
 constexpr int FRAME_W = 200, FRAME_H = 150;          // pixels
@@ -38,7 +40,7 @@ class PassValues : public ::testing::Test {
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         settings.render_dist = (float)RENDER_DIST;
-        frame_width = FRAME_W, frame_height = FRAME_H;
+        frame_state.width = FRAME_W, frame_state.height = FRAME_H;
         set_frame_view(FRAME_W, FRAME_H);
         update_frustum_planes();
     }
@@ -135,11 +137,11 @@ TEST_F(PassValues, ADrawnBodyGetsItsDistancesColourAlphaAndWidth) {
         body_pool[0] = body_at(0.0, 0.0, c.distance * RENDER_DIST, 2.0f);
         body_pool[0].fade = c.fade;
         rebuild_clearance_grid();
-        frame_drawn = 0;
+        frame_state.drawn = 0;
         glColor4f(0, 0, 0, 0);
         glLineWidth(7.0f);
         update_bodies(0.0f, 1.0);
-        ASSERT_EQ(frame_drawn, 1u) << c.distance;
+        ASSERT_EQ(frame_state.drawn, 1u) << c.distance;
         GLfloat colour[4] = {};
         glGetFloatv(GL_CURRENT_COLOR, colour);
         GLfloat width = 0.0f;

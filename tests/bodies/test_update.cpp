@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::frame_state;
+
 namespace {
 
 struct ConstantsCase {
@@ -89,7 +91,7 @@ class BodyPass : public ::testing::Test {
         rebuild_clearance_grid();
     }
     void pass(float step) {
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(step, 1.0);
     }
 };
@@ -146,8 +148,8 @@ TEST_F(BodyPass, LensBodiesAreListedNotDrawn) {
     ASSERT_EQ(mirror_ball_list.count, 1);
     EXPECT_EQ(mirror_ball_list.bodies[0], 1);
     EXPECT_EQ(glass_ball_list.count, 0);
-    EXPECT_EQ(frame_drawn, 1u);
-    EXPECT_EQ(frame_batches, 1u);
+    EXPECT_EQ(frame_state.drawn, 1u);
+    EXPECT_EQ(frame_state.batches, 1u);
 }
 
 TEST_F(BodyPass, CullsBeyondThePlaneMarginOnly) {
@@ -177,7 +179,7 @@ TEST_F(BodyPass, CullsBeyondThePlaneMarginOnly) {
     reset_body_pool();
     use_bodies({placed(0, 0, 40), placed(-120, 0, 10)});
     pass(0.0f);
-    EXPECT_EQ(frame_drawn, 1u) << "the culled body is not counted";
+    EXPECT_EQ(frame_state.drawn, 1u) << "the culled body is not counted";
 }
 
 TEST_F(BodyPass, FlickerAloneDrawsRandomNumbers) {

@@ -24,6 +24,8 @@
 #include "support/display.h"
 #include "support/test_support.h"
 
+using prismfall::frame_state;
+
 inline constexpr int VIEW_WIDTH = 1100; // window and framebuffer, pixels
 inline constexpr int VIEW_HEIGHT = 760; // window and framebuffer, pixels
 
@@ -143,8 +145,8 @@ class BodyPassGlTest : public RenderGlTest {
         if (IsSkipped() || HasFatalFailure()) return;
         set_body_view();
         reset_body_pool();
-        frame_width = VIEW_WIDTH;
-        frame_height = VIEW_HEIGHT;
+        frame_state.width = VIEW_WIDTH;
+        frame_state.height = VIEW_HEIGHT;
     }
 
     void TearDown() override {

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::frame_state;
+
 namespace {
 
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
@@ -181,13 +183,13 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     clear_frame();
     draw_bodies(bodies);
     const Image buffered = read_back_buffer();
-    const uint32_t buffered_batches = frame_batches, buffered_verts = frame_verts;
+    const uint32_t buffered_batches = frame_state.batches, buffered_verts = frame_state.verts;
 
     reset_gl_resources();
     hidden_entry_points = {"glGenBuffers", "glBindBuffer", "glBufferData"};
     init_gl_resources_using(hiding_lookup);
     ASSERT_EQ(buffers_available, 0);
-    frame_batches = frame_verts = 0;
+    frame_state.batches = frame_state.verts = 0;
     clear_frame();
     draw_bodies(bodies);
     const Image immediate = read_back_buffer();
@@ -197,8 +199,8 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     for (size_t i = 0; i < buffered.rgb.size(); ++i)
         differing += buffered.rgb[i] != immediate.rgb[i];
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(frame_batches, buffered_batches);
-    EXPECT_EQ(frame_verts, buffered_verts);
+    EXPECT_EQ(frame_state.batches, buffered_batches);
+    EXPECT_EQ(frame_state.verts, buffered_verts);
 }
 
 TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
@@ -214,22 +216,22 @@ TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
         init_gl_resources_using(hiding_lookup);
         ASSERT_EQ(buffers_available, buffers ? 1 : 0);
 
-        frame_batches = frame_verts = 0;
+        frame_state.batches = frame_state.verts = 0;
         clear_frame();
         draw_bodies({make_body(blank, 0.0f, 0.0f, 10.0f, 3.0f)});
-        EXPECT_EQ(frame_batches, 1u) << "buffers " << buffers;
-        EXPECT_EQ(frame_verts, 0u) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.batches, 1u) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.verts, 0u) << "buffers " << buffers;
         EXPECT_EQ(read_back_buffer().lit_pixels(), 0) << "buffers " << buffers;
 
         // The prism's rays are extra lines but no extra batch.
-        frame_batches = frame_verts = 0;
+        frame_state.batches = frame_state.verts = 0;
         draw_bodies({make_body(0, 0.0f, 0.0f, 10.0f, 1.0f), make_body(polytope, 2, 0, 10, 1),
                      make_body(prism_shape, -2.0f, 0.0f, 10.0f, 1.0f)});
-        EXPECT_EQ(frame_batches, 3u) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.batches, 3u) << "buffers " << buffers;
         const uint32_t edges = catalogue.meshes[0].edge_count +
                                catalogue.meshes[polytope].edge_count +
                                catalogue.meshes[prism_shape].edge_count;
-        EXPECT_EQ(frame_verts, 2 * edges) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.verts, 2 * edges) << "buffers " << buffers;
     }
     memset(&empty, 0, sizeof empty);
 }

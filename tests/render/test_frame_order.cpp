@@ -11,6 +11,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::frame_state;
+
 namespace {
 
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
@@ -32,7 +34,7 @@ class FrameOrder : public RenderGlTest {
         settings.density = 1;
         settings.mag_count = 1;
         sync_body_pool();
-        frame_width = VIEW_WIDTH, frame_height = VIEW_HEIGHT;
+        frame_state.width = VIEW_WIDTH, frame_state.height = VIEW_HEIGHT;
     }
 
     // One frame: the magnifier in slot 0 at window offset lens_dx from the centre (or behind the
@@ -49,8 +51,8 @@ class FrameOrder : public RenderGlTest {
         update_frustum_planes();
         update_bodies(0.0f, 1.0);
         EXPECT_EQ(magnifier_list.count, 1);
-        EXPECT_EQ(frame_drawn, 1u);
-        frame_drawn = 0;
+        EXPECT_EQ(frame_state.drawn, 1u);
+        frame_state.drawn = 0;
         return read_back_buffer();
     }
 

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::frame_state;
+
 namespace {
 
 constexpr int FEEDBACK_CAPACITY = 1 << 16; // floats of the feedback buffer
@@ -76,7 +78,7 @@ class RenderGlow : public BodyPassGlTest {
   protected:
     void SetUp() override {
         BodyPassGlTest::SetUp();
-        max_line_width = 10.0f;
+        frame_state.max_line_width = 10.0f;
     }
 
     // One frame of the body pass over a field of 300 bodies, from a black frame.
@@ -84,7 +86,7 @@ class RenderGlow : public BodyPassGlTest {
         settings.density = 300;
         set_body_view();
         update_frustum_planes();
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(0.016f, 1.0);
     }
 };
@@ -142,8 +144,8 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
             EXPECT_NEAR(dy, main_dy * expected_scale[pass], 0.05f) << "pass " << pass;
         }
     }
-    EXPECT_EQ(frame_batches, 9u);
-    EXPECT_EQ(frame_verts, 18u * (uint32_t)edges);
+    EXPECT_EQ(frame_state.batches, 9u);
+    EXPECT_EQ(frame_state.verts, 18u * (uint32_t)edges);
 }
 
 TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
@@ -166,8 +168,8 @@ TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
         settings.glow = c.glow;
         settings.bloom = c.bloom;
         run_body_pass();
-        ASSERT_GT(frame_drawn, 3u);
-        EXPECT_EQ(frame_batches, c.batches_per_body * frame_drawn)
+        ASSERT_GT(frame_state.drawn, 3u);
+        EXPECT_EQ(frame_state.batches, c.batches_per_body * frame_state.drawn)
             << "glow " << c.glow << " bloom " << c.bloom;
     }
 }
@@ -224,13 +226,13 @@ TEST_F(RenderGlow, AnIncompleteFramebufferFallsBackToLegacyForGood) {
 
     run_body_pass(); // the frame that finds out: drawn plainly, no glow added
     EXPECT_EQ(framebuffers_available, 0);
-    EXPECT_EQ(frame_batches, frame_drawn);
+    EXPECT_EQ(frame_state.batches, frame_state.drawn);
     EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
 
     for (int frame = 0; frame < 2; ++frame) {
         run_body_pass();
-        ASSERT_GT(frame_drawn, 3u);
-        EXPECT_EQ(frame_batches, 9 * frame_drawn) << "legacy glow from then on";
+        ASSERT_GT(frame_state.drawn, 3u);
+        EXPECT_EQ(frame_state.batches, 9 * frame_state.drawn) << "legacy glow from then on";
         EXPECT_FALSE(derive_body_look().bloom_active);
     }
 }

@@ -19,6 +19,8 @@
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 
+using prismfall::frame_state;
+
 constexpr unsigned BENCH_SEED = 1;         // rand seed, so every run fills the same pool
 constexpr float FRAME_STEP = 1.0f / 60.0f; // seconds per simulated frame
 constexpr int BENCH_WIDTH = 1100;          // framebuffer of the body pass, pixels
@@ -97,7 +99,7 @@ static void BM_BodyPass(benchmark::State& state) {
     sync_body_pool();
     double time = 0.0;
     for (auto _ : state) {
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(FRAME_STEP, time);
         time += FRAME_STEP;
         state.PauseTiming();
@@ -106,7 +108,7 @@ static void BM_BodyPass(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["bodies"] = active_bodies;
-    state.counters["drawn"] = frame_drawn;
+    state.counters["drawn"] = frame_state.drawn;
     clearance_grid_enabled = true;
 }
 BENCHMARK(BM_BodyPass)

@@ -35,6 +35,8 @@
 #include "render/gl_api.h"
 #include <vector>
 
+using prismfall::frame_state;
+
 namespace {
 
 constexpr int DEFAULT_FRAMES = 300; // frames timed when --frames is not given
@@ -196,9 +198,9 @@ FrameTotals run_frames(int frames) {
                 .count();
         totals.body_pass_ms += run_figures.body_pass_ms;
         totals.bodies += active_bodies;
-        totals.drawn += frame_drawn;
-        totals.batches += frame_batches;
-        totals.verts += frame_verts;
+        totals.drawn += frame_state.drawn;
+        totals.batches += frame_state.batches;
+        totals.verts += frame_state.verts;
         totals.lenses += magnifier_list.count + glass_ball_list.count + mirror_ball_list.count;
     }
     totals.cpu_ms = bench_platform::process_cpu_ms() - cpu_start;
@@ -212,8 +214,8 @@ bool save_frame_picture(const char* path) {
         std::fputs("prismfall-bench: the window closed before the picture was drawn\n", stderr);
         return false;
     }
-    const int width = frame_width;
-    const int height = frame_height;
+    const int width = frame_state.width;
+    const int height = frame_state.height;
     std::vector<uint8_t> pixels((size_t)width * height * RGB_CHANNELS);
     // The frame has been swapped to the front. The software renderer swaps by copying, so the
     // back buffer still holds it; a GLX window's front buffer reads back as black there.
