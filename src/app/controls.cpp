@@ -23,6 +23,8 @@
 #include <iterator>
 #include <type_traits>
 
+using prismfall::body_state;
+
 namespace {
 
 constexpr float SPEED_STEP = 2.5f;        // percent per press
@@ -36,7 +38,7 @@ constexpr float HUE_STEP = 6.0f;          // degrees per press
 
 // Cycling restarts at the first catalogue entry.
 void restart_shape_cycle() {
-    shape_cycle_counter = 0;
+    body_state.shape_cycle_counter = 0;
 }
 
 // The swap interval follows the new vsync value.

@@ -15,6 +15,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -314,7 +316,7 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
                     (double)frame_clock.frame_ms);
         break;
     case HudValue::BODIES:
-        format_text(out, sizeof out, layout.format, active_bodies);
+        format_text(out, sizeof out, layout.format, body_state.active);
         break;
     case HudValue::DRAWN:
         format_text(out, sizeof out, layout.format, (unsigned)frame_state.drawn);

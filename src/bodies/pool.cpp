@@ -22,11 +22,13 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-Body body_pool[MAX_BODIES];
-int active_bodies = 0;
-int initialised_bodies = 0;
-int shape_cycle_counter = 0;
-bool clearance_grid_enabled = true;
+namespace prismfall {
+
+BodyState body_state = {};
+
+} // namespace prismfall
+
+using prismfall::body_state;
 
 inline constexpr float FULL_TURN = (float)TWO_PI; // radians, single precision: 6.2831855
 inline constexpr float MIN_AXIS_LENGTH = 0.0001f; // shorter spin-axis draws fall back to +x
@@ -66,7 +68,7 @@ static bool overlaps_slot(float x, float y, float z, float size, const Body& oth
 static bool scan_overlaps(float x, float y, float z, float size, int neighbour_count,
                           int self_index) {
     for (int j = 0; j < neighbour_count; ++j) {
-        if (j != self_index && overlaps_slot(x, y, z, size, body_pool[j])) return true;
+        if (j != self_index && overlaps_slot(x, y, z, size, body_state.pool[j])) return true;
     }
     return false;
 }
@@ -126,14 +128,14 @@ static void regrid() {
     grid.cell = cell_for(grid.largest_size);
     std::fill(std::begin(grid.head), std::end(grid.head), NO_SLOT);
     for (int i = 0; i < grid.member_limit; ++i) {
-        if (grid.bucket[i] != NO_SLOT) link_slot(i, bucket_of_slot(body_pool[i]));
+        if (grid.bucket[i] != NO_SLOT) link_slot(i, bucket_of_slot(body_state.pool[i]));
     }
 }
 
 void rebuild_clearance_grid() {
     empty_grid();
-    for (int i = 0; i < initialised_bodies; ++i) {
-        grid.largest_size = std::max(grid.largest_size, body_pool[i].size);
+    for (int i = 0; i < body_state.initialised; ++i) {
+        grid.largest_size = std::max(grid.largest_size, body_state.pool[i].size);
         grid.bucket[i] = 0; // a member, relinked below
         grid.member_limit = i + 1;
     }
@@ -148,7 +150,7 @@ static void ensure_grid() {
 void body_moved(int i) {
     if (i < 0 || i >= MAX_BODIES) return;
     ensure_grid();
-    const Body& b = body_pool[i];
+    const Body& b = body_state.pool[i];
     if (b.size > grid.largest_size) grid.largest_size = b.size;
     const int bucket = bucket_of_slot(b);
     if (bucket == grid.bucket[i]) return;
@@ -159,9 +161,9 @@ void body_moved(int i) {
 int clearance_grid_fault() {
     ensure_grid();
     int members = 0;
-    for (int i = 0; i < initialised_bodies; ++i) {
-        if (grid.bucket[i] != bucket_of_slot(body_pool[i])) return i;
-        if (body_pool[i].size > grid.largest_size) return i;
+    for (int i = 0; i < body_state.initialised; ++i) {
+        if (grid.bucket[i] != bucket_of_slot(body_state.pool[i])) return i;
+        if (body_state.pool[i].size > grid.largest_size) return i;
     }
     for (int i = 0; i < MAX_BODIES; ++i)
         members += grid.bucket[i] != NO_SLOT;
@@ -200,7 +202,7 @@ static bool grid_overlaps(float x, float y, float z, float size, int neighbour_c
             for (int cz = z0; cz <= z1; ++cz) {
                 for (int j = grid.head[bucket_of(cx, cy, cz)]; j != NO_SLOT; j = grid.next[j]) {
                     if (j >= neighbour_count || j == self_index) continue;
-                    if (overlaps_slot(x, y, z, size, body_pool[j])) return true;
+                    if (overlaps_slot(x, y, z, size, body_state.pool[j])) return true;
                 }
             }
         }
@@ -210,17 +212,18 @@ static bool grid_overlaps(float x, float y, float z, float size, int neighbour_c
 
 bool position_overlaps(float x, float y, float z, float size, int neighbour_count, int self_index) {
     if (neighbour_count <= 0) return false;
-    if (!clearance_grid_enabled) return scan_overlaps(x, y, z, size, neighbour_count, self_index);
+    if (!body_state.clearance_grid_enabled)
+        return scan_overlaps(x, y, z, size, neighbour_count, self_index);
     return grid_overlaps(x, y, z, size, neighbour_count, self_index);
 }
 
 // --- Pool ---------------------------------------------------------------------------------------
 
 void reset_body_pool() {
-    std::memset(body_pool, 0, sizeof body_pool);
-    active_bodies = 0;
-    initialised_bodies = 0;
-    shape_cycle_counter = 0;
+    std::memset(body_state.pool, 0, sizeof body_state.pool);
+    body_state.active = 0;
+    body_state.initialised = 0;
+    body_state.shape_cycle_counter = 0;
     empty_grid();
 }
 
@@ -245,12 +248,12 @@ void sync_body_pool() {
                                  : i < glass_balls_end ? glass_ball_shape
                                  : i < lenses_end      ? mirror_ball_shape
                                                        : -1;
-        if (i < initialised_bodies && body_pool[i].lens_shape == required) continue;
-        body_pool[i].lens_shape = required;
-        spawn_body(body_pool[i], true, i, i);
+        if (i < body_state.initialised && body_state.pool[i].lens_shape == required) continue;
+        body_state.pool[i].lens_shape = required;
+        spawn_body(body_state.pool[i], true, i, i);
     }
-    if (initialised_bodies < total) initialised_bodies = total;
-    active_bodies = total;
+    if (body_state.initialised < total) body_state.initialised = total;
+    body_state.active = total;
 }
 
 // An ordinary slot's shape covers the whole catalogue; a lens slot shows either of its pair.
@@ -258,9 +261,9 @@ static int32_t pick_shape(int32_t lens_shape) {
     const int32_t count = catalogue.shape_count > 0 ? catalogue.shape_count : 1;
     if (lens_shape >= 0) return random_draw() % 2 == 0 ? lens_shape + 1 : lens_shape;
     if (!settings.cycle_shapes) return random_draw() % count;
-    if (shape_cycle_counter < 0) shape_cycle_counter = 0;
-    const int32_t shape = shape_cycle_counter % count;
-    shape_cycle_counter = shape + 1; // the same sequence, without running into overflow
+    if (body_state.shape_cycle_counter < 0) body_state.shape_cycle_counter = 0;
+    const int32_t shape = body_state.shape_cycle_counter % count;
+    body_state.shape_cycle_counter = shape + 1; // the same sequence, without running into overflow
     return shape;
 }
 
@@ -302,8 +305,8 @@ static void sample_cap_position(float radius, float& x, float& y, float& z) {
 // arithmetic between unrelated objects is undefined).
 static int slot_of(const Body& body) {
     const uintptr_t at = (uintptr_t)&body;
-    const uintptr_t base = (uintptr_t)body_pool;
-    if (at < base || at >= base + sizeof body_pool) return -1;
+    const uintptr_t base = (uintptr_t)body_state.pool;
+    if (at < base || at >= base + sizeof body_state.pool) return -1;
     return (int)((at - base) / sizeof(Body));
 }
 

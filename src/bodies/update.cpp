@@ -15,10 +15,7 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-double frustum_planes[6][4] = {};
-LensList magnifier_list = {};
-LensList glass_ball_list = {};
-LensList mirror_ball_list = {};
+using prismfall::body_state;
 
 #ifndef NDEBUG
 static int passes_since_grid_check = 0;
@@ -26,9 +23,9 @@ static int passes_since_grid_check = 0;
 
 void reset_bodies() {
     reset_body_pool();
-    clearance_grid_enabled = true;
-    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
-    for (double* plane : frustum_planes)
+    body_state.clearance_grid_enabled = true;
+    body_state.magnifiers.count = body_state.glass_balls.count = body_state.mirror_balls.count = 0;
+    for (double* plane : body_state.frustum_planes)
         plane[0] = plane[1] = plane[2] = plane[3] = 0.0;
 #ifndef NDEBUG
     passes_since_grid_check = 0;
@@ -62,7 +59,7 @@ void set_frustum_planes(const double p[16], const double m[16]) {
     for (int i = 0; i < 6; ++i) {
         const int row = i / 2;
         const double sign = i % 2 == 0 ? 1.0 : -1.0;
-        double* plane = frustum_planes[i];
+        double* plane = body_state.frustum_planes[i];
         for (int j = 0; j < 4; ++j)
             plane[j] = sign * clip[row][j] + clip[3][j];
         const double length =
@@ -77,7 +74,7 @@ bool body_in_frustum(const Body& body, float d2) {
     const double px = body.x, py = body.y, pz = -(double)body.z;
     const double margin = CULL_DISTANCE_MARGIN * std::sqrt((double)d2) +
                           CULL_SIZE_MARGIN * body.size + CULL_FIXED_MARGIN;
-    for (const double* plane : frustum_planes) {
+    for (const double* plane : body_state.frustum_planes) {
         if (plane[0] * px + plane[1] * py + plane[2] * pz + plane[3] < -margin) return false;
     }
     return true;
@@ -99,11 +96,11 @@ static void append(LensList& list, int i) {
 // Puts a lens body into its list; false for a body drawn as lines.
 static bool sort_lens(const Body& body, int i) {
     if (is_pair(body.shape, magnifier_shape))
-        append(magnifier_list, i);
+        append(body_state.magnifiers, i);
     else if (is_pair(body.shape, glass_ball_shape))
-        append(glass_ball_list, i);
+        append(body_state.glass_balls, i);
     else if (is_pair(body.shape, mirror_ball_shape))
-        append(mirror_ball_list, i);
+        append(body_state.mirror_balls, i);
     else
         return false;
     return true;
@@ -130,12 +127,12 @@ void move_body(Body& body, int i, const FrameConstants& k, float step) {
 }
 
 bool advance_body(int i, const FrameConstants& k, float step, float& d2) {
-    Body& body = body_pool[i];
+    Body& body = body_state.pool[i];
     move_body(body, i, k, step);
     if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
     d2 = body.x * body.x + body.y * body.y + body.z * body.z;
     if (d2 > settings.render_dist * settings.render_dist) {
-        spawn_body(body, false, active_bodies, i);
+        spawn_body(body, false, body_state.active, i);
         return false;
     }
     if (sort_lens(body, i)) return false;
@@ -166,5 +163,5 @@ void begin_body_pass(double time) {
 #endif
     if (clock_shapes[0] >= 0) refresh_clock_shapes();
     refresh_animated_shapes((float)time);
-    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
+    body_state.magnifiers.count = body_state.glass_balls.count = body_state.mirror_balls.count = 0;
 }

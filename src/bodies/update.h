@@ -28,17 +28,6 @@ struct FrameConstants {
     float tumble_variance; // 0 .. 1
 };
 
-// A list of lens bodies of one kind, in pool order.
-struct LensList {
-    int32_t bodies[MAX_BODIES];
-    int count;
-};
-
-extern double frustum_planes[6][4]; // left, right, bottom, top, near, far; (a, b, c) unit length
-extern LensList magnifier_list;
-extern LensList glass_ball_list;
-extern LensList mirror_ball_list;
-
 // Puts the body room's run state back to its value at process start: the pool, the lens lists,
 // the frustum planes and the clearance grid.
 void reset_bodies();
@@ -46,7 +35,7 @@ void reset_bodies();
 // The constants for the current settings.
 FrameConstants derive_frame_constants();
 
-// Writes frustum_planes from a projection and a modelview matrix, both column-major.
+// Writes body_state.frustum_planes from a projection and a modelview matrix, both column-major.
 void set_frustum_planes(const double projection[16], const double modelview[16]);
 
 // True when the body (at distance sqrt(d2) from the origin) lies within the margin of every

@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "shapes/random.h"
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 // A body that will be drawn: one flicker draw from `draw` while the flicker is on, then its
@@ -40,16 +42,16 @@ void update_bodies(float step, double time) {
     begin_body_pass(time);
 
     begin_lines();
-    for (int i = 0; i < active_bodies; ++i) {
+    for (int i = 0; i < body_state.active; ++i) {
         float d2 = 0.0f;
         if (!advance_body(i, k, step, d2)) continue;
         frame_state.drawn += 1;
-        draw_visible_body(body_pool[i], d2, look, random_draw);
+        draw_visible_body(body_state.pool[i], d2, look, random_draw);
     }
     end_lines();
     if (look.bloom_active) draw_bloom_pass(frame_state.width, frame_state.height, look.glow);
-    draw_lens_passes(magnifier_list, glass_ball_list, mirror_ball_list, frame_state.width,
-                     frame_state.height);
+    draw_lens_passes(body_state.magnifiers, body_state.glass_balls, body_state.mirror_balls,
+                     frame_state.width, frame_state.height);
 }
 
 void draw_bodies_again(int (*flicker_draw)()) {
@@ -57,8 +59,8 @@ void draw_bodies_again(int (*flicker_draw)()) {
     BodyLook look = derive_body_look();
     look.bloom_active = false;
     begin_lines();
-    for (int i = 0; i < active_bodies; ++i) {
-        const Body& body = body_pool[i];
+    for (int i = 0; i < body_state.active; ++i) {
+        const Body& body = body_state.pool[i];
         const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
         if (d2 > settings.render_dist * settings.render_dist) continue; // waits for its recycling
         if (is_lens_shape(body.shape)) continue;

@@ -25,6 +25,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::body_state;
+
 namespace {
 
 constexpr double HALF_FIELD_OF_VIEW = FIELD_OF_VIEW / 2.0 * DEGREE; // radians
@@ -199,7 +201,8 @@ void place_kind(const LensKind& kind, const LensList& list, const CameraState& c
                 int height, int& total) {
     const int listed = std::min(list.count, MAX_BODIES); // the list holds no more
     for (int i = 0; i < listed && total < MAX_BODIES; ++i)
-        if (place_lens(body_pool[list.bodies[i]], kind, camera, width, height, placed.spots[total]))
+        if (place_lens(body_state.pool[list.bodies[i]], kind, camera, width, height,
+                       placed.spots[total]))
             ++total;
 }
 

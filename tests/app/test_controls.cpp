@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using prismfall::body_state;
+
 namespace {
 
 // Names the fields in which two settings blocks differ (exact comparison).
@@ -203,11 +205,11 @@ TEST_F(ControlsKeys, DensityKeysStepTheShownFigure) {
 }
 
 TEST_F(ControlsKeys, EqualsKeyFitsThePoolAtOnce) {
-    ASSERT_EQ(active_bodies, 0);
+    ASSERT_EQ(body_state.active, 0);
     settings.mag_count = 3;
     press(GLFW_KEY_EQUAL);
     EXPECT_EQ(settings.density, 60);
-    EXPECT_EQ(active_bodies, 63);
+    EXPECT_EQ(body_state.active, 63);
 }
 
 TEST_F(ControlsKeys, SizeRule) {
@@ -272,14 +274,14 @@ TEST_F(ControlsKeys, TogglesFlipOnEachPress) {
 
 TEST_F(ControlsKeys, ShapeCycleKeyRestartsTheCycle) {
     settings.cycle_shapes = 1;
-    shape_cycle_counter = 17;
+    body_state.shape_cycle_counter = 17;
     press(GLFW_KEY_N);
     EXPECT_EQ(settings.cycle_shapes, 0);
-    EXPECT_EQ(shape_cycle_counter, 0);
-    shape_cycle_counter = 5;
+    EXPECT_EQ(body_state.shape_cycle_counter, 0);
+    body_state.shape_cycle_counter = 5;
     press(GLFW_KEY_N);
     EXPECT_EQ(settings.cycle_shapes, 1);
-    EXPECT_EQ(shape_cycle_counter, 0);
+    EXPECT_EQ(body_state.shape_cycle_counter, 0);
 }
 
 TEST_F(ControlsKeys, EscapeAsksTheWindowToClose) {
@@ -330,13 +332,13 @@ TEST_F(ControlsKeys, ReleasesChangeNothing) {
         GLFW_KEY_ESCAPE,
         GLFW_KEY_W,
     };
-    shape_cycle_counter = 9;
+    body_state.shape_cycle_counter = 9;
     for (int key : keys)
         press(key, 1, GLFW_RELEASE);
     EXPECT_TRUE(same_settings(settings, DEFAULT_SETTINGS));
     EXPECT_EQ(last_input_time, -1.0);
-    EXPECT_EQ(shape_cycle_counter, 9);
-    EXPECT_EQ(active_bodies, 0);
+    EXPECT_EQ(body_state.shape_cycle_counter, 9);
+    EXPECT_EQ(body_state.active, 0);
     EXPECT_FALSE(glfwWindowShouldClose(gl.window));
     EXPECT_EQ(glfwGetWindowMonitor(gl.window), nullptr);
 }

@@ -30,6 +30,8 @@
 #include <execinfo.h>
 #endif
 
+using prismfall::body_state;
+
 namespace {
 std::atomic<long> program_allocations{0};
 bool counting = false; // armed around the measured frames only
@@ -197,7 +199,7 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     EXPECT_EQ(probe, 1);
     EXPECT_TRUE(advanced);
     EXPECT_EQ(program_allocations.load(), 0);
-    EXPECT_EQ(active_bodies, 2010);
+    EXPECT_EQ(body_state.active, 2010);
     shut_down();
     reset_run_state();
 }

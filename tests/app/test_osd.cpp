@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -144,7 +146,7 @@ TEST_F(OsdText, HudLinesForStatedValues) {
              frame_clock.frame_ms = 16.776f;
          },
          0, "FPS 60  16.78 MS"},
-        {"live slots", [] { active_bodies = 7250; }, 1, "BODIES  7250"},
+        {"live slots", [] { body_state.active = 7250; }, 1, "BODIES  7250"},
         {"drawn past int", [] { frame_state.drawn = 3000000000u; }, 2, "DRAWN   3000000000"},
         {"batches", [] { frame_state.batches = 17; }, 3, "BATCHES 17"},
         {"verts under a thousand", [] { frame_state.verts = 999; }, 4, "VERTS   0K"},

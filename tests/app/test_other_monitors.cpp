@@ -30,6 +30,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 // ---------------------------------------------------------------------------------------------
@@ -422,8 +424,9 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     int fixed = 0;
     while (fixed < catalogue.shape_count && buffer_kind[fixed] == BUFFER_KIND_DYNAMIC)
         fixed++;
-    for (int i = 0; i < active_bodies; i++)
-        if (buffer_kind[body_pool[i].shape] == BUFFER_KIND_DYNAMIC) body_pool[i].shape = fixed;
+    for (int i = 0; i < body_state.active; i++)
+        if (buffer_kind[body_state.pool[i].shape] == BUFFER_KIND_DYNAMIC)
+            body_state.pool[i].shape = fixed;
     for (int frame = 0; frame < 3; frame++) {
         quit_requested = 0; // the pointer's first report is no input here
         glfwSetTime(frame_clock.previous_time + 0.02);

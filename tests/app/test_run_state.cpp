@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -30,10 +32,11 @@ void dirty_every_room() {
     camera = {3.0f, -4.0f, 10.0f, 20.0f};
     frame_state.now = 12.5, frame_state.dt = 0.02f;
     frame_state.drawn = 7, frame_state.width = 640, frame_state.height = 480;
-    active_bodies = 3;
-    clearance_grid_enabled = false;
-    magnifier_list.count = 2, glass_ball_list.count = 1, mirror_ball_list.count = 4;
-    frustum_planes[0][3] = 5.0;
+    body_state.active = 3;
+    body_state.clearance_grid_enabled = false;
+    body_state.magnifiers.count = 2, body_state.glass_balls.count = 1,
+    body_state.mirror_balls.count = 4;
+    body_state.frustum_planes[0][3] = 5.0;
     buffers_available = 1;
 }
 
@@ -59,10 +62,12 @@ TEST(RunState, OneResetPutsEveryRoomBackToItsStart) {
     EXPECT_EQ(frame_state.drawn, 0u);
     EXPECT_EQ(frame_state.width, 0);
     EXPECT_EQ(frame_state.height, 1);
-    EXPECT_EQ(active_bodies, 0);
-    EXPECT_TRUE(clearance_grid_enabled);
-    EXPECT_EQ(magnifier_list.count + glass_ball_list.count + mirror_ball_list.count, 0);
-    EXPECT_EQ(frustum_planes[0][3], 0.0);
+    EXPECT_EQ(body_state.active, 0);
+    EXPECT_TRUE(body_state.clearance_grid_enabled);
+    EXPECT_EQ(body_state.magnifiers.count + body_state.glass_balls.count +
+                  body_state.mirror_balls.count,
+              0);
+    EXPECT_EQ(body_state.frustum_planes[0][3], 0.0);
     EXPECT_EQ(buffers_available, 0);
     EXPECT_EQ(main_window, nullptr);
 }

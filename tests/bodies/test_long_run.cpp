@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::body_state;
+
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586; // radians
@@ -175,7 +177,7 @@ TEST_F(LongRunMotion, TheAngleStaysWithinOnePeriodEitherWay) {
         {"stray angle of many periods", 4000.0f, 0.0f, std::fmod(4000.0, ANGLE_PERIOD)},
     };
     for (const Case& c : cases) {
-        Body& body = body_pool[0];
+        Body& body = body_state.pool[0];
         body.angle = c.start;
         move_body(body, 0, k, c.step);
         EXPECT_NEAR(body.angle, c.want, 2e-5) << c.name;
@@ -203,15 +205,15 @@ TEST_F(LongRunMotion, ADayAtSpeedZeroStillTurnsEveryBodySmoothly) {
     double worst[BODIES] = {}; // largest miss of a step's turn over the day, radians
     bool in_range[BODIES];
     for (int b = 0; b < BODIES; ++b) {
-        body_pool[b].spin_bias = BIASES[b];
-        body_pool[b].angle = 0.7f * b;
+        body_state.pool[b].spin_bias = BIASES[b];
+        body_state.pool[b].angle = 0.7f * b;
         turn[b] =
             (float)std::pow(4.0, (double)(k.tumble_variance * BIASES[b])) * k.tumble_rate * STEP;
         in_range[b] = true;
     }
     for (int step = 0; step < DAY_SECONDS * STEPS_PER_SECOND; ++step)
         for (int b = 0; b < BODIES; ++b) {
-            Body& body = body_pool[b];
+            Body& body = body_state.pool[b];
             const float before = body.angle;
             move_body(body, b, k, STEP);
             double moved = (double)body.angle - before;
@@ -224,7 +226,7 @@ TEST_F(LongRunMotion, ADayAtSpeedZeroStillTurnsEveryBodySmoothly) {
                      std::to_string(turn[b] * STEPS_PER_SECOND) + " rad/s");
         EXPECT_LT(worst[b], STEP_TOLERANCE);
         EXPECT_TRUE(in_range[b]);
-        EXPECT_EQ(body_pool[b].z, 0.0f);
+        EXPECT_EQ(body_state.pool[b].z, 0.0f);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -134,8 +136,8 @@ TEST_F(PassValues, ADrawnBodyGetsItsDistancesColourAlphaAndWidth) {
         settings.glow = c.glow;
         settings.density = 1;
         sync_body_pool();
-        body_pool[0] = body_at(0.0, 0.0, c.distance * RENDER_DIST, 2.0f);
-        body_pool[0].fade = c.fade;
+        body_state.pool[0] = body_at(0.0, 0.0, c.distance * RENDER_DIST, 2.0f);
+        body_state.pool[0].fade = c.fade;
         rebuild_clearance_grid();
         frame_state.drawn = 0;
         glColor4f(0, 0, 0, 0);

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::body_state;
+
 namespace {
 
 constexpr unsigned SEED = 20261220;
@@ -83,8 +85,8 @@ class SpawnValues : public ::testing::Test {
     static void place(std::initializer_list<Body> bodies) {
         int i = 0;
         for (const Body& b : bodies)
-            body_pool[i++] = b;
-        initialised_bodies = active_bodies = i;
+            body_state.pool[i++] = b;
+        body_state.initialised = body_state.active = i;
         rebuild_clearance_grid();
     }
 };
@@ -115,7 +117,7 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         settings.cycle_shapes = c.cycle ? 1 : 0;
         settings.size_min = c.size_min, settings.size_max = c.size_max;
         settings.render_dist = r;
-        shape_cycle_counter = 17;
+        body_state.shape_cycle_counter = 17;
         Body b = {};
         b.lens_shape = c.lens ? magnifier_shape : -1;
         const std::vector<int> d = draws_from(++seed);
@@ -148,7 +150,7 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         }
         EXPECT_EQ(draws_taken(d), n) << c.name;
         if (c.cycle) {
-            EXPECT_EQ(shape_cycle_counter, 18) << c.name;
+            EXPECT_EQ(body_state.shape_cycle_counter, 18) << c.name;
         }
     }
 }
@@ -161,15 +163,15 @@ TEST_F(SpawnValues, AFieldWithNoRoomKeepsTheEightiethCandidate) {
     giant.lens_shape = -1;
     for (bool created : {true, false}) {
         place({giant});
-        body_pool[1].lens_shape = -1;
+        body_state.pool[1].lens_shape = -1;
         const std::vector<int> d = draws_from(SEED + (created ? 1 : 2));
-        spawn_body(body_pool[1], created, 1, 1);
+        spawn_body(body_state.pool[1], created, 1, 1);
         const int per_candidate = created ? 3 : 2;
         const int* last = &d[DRAWS_BEFORE_POSITION + 79 * per_candidate];
         const Position kept =
             created ? ball_candidate(last, 140.0f) : cap_candidate(last, 140.0f, settings.speed);
         const char* name = created ? "created" : "recycled";
-        expect_position(body_pool[1], kept, name);
+        expect_position(body_state.pool[1], kept, name);
         EXPECT_EQ(draws_taken(d), DRAWS_BEFORE_POSITION + 80 * per_candidate) << name;
     }
 }
@@ -195,10 +197,10 @@ TEST_F(SpawnValues, TheFirstClearCandidateIsKept) {
         const float dx = third.x - p.x, dy = third.y - p.y, dz = third.z - p.z;
         ASSERT_GT(dx * dx + dy * dy + dz * dz, 2.1f * 2.1f);
     }
-    body_pool[2].lens_shape = -1;
+    body_state.pool[2].lens_shape = -1;
     srand(SEED + 3);
-    spawn_body(body_pool[2], true, 2, 2);
-    expect_position(body_pool[2], third, "third candidate");
+    spawn_body(body_state.pool[2], true, 2, 2);
+    expect_position(body_state.pool[2], third, "third candidate");
     EXPECT_EQ(draws_taken(d), DRAWS_BEFORE_POSITION + 9);
 }
 
@@ -219,11 +221,11 @@ TEST_F(SpawnValues, ClearanceIsBothSizesAndTheGap) {
         const float dx = second.x - n.x, dy = second.y - n.y, dz = second.z - n.z;
         ASSERT_GT(dx * dx + dy * dy + dz * dz, reach * reach) << "the second must be clear";
         place({n});
-        body_pool[1].lens_shape = -1;
+        body_state.pool[1].lens_shape = -1;
         srand(SEED + 4);
-        spawn_body(body_pool[1], true, 1, 1);
+        spawn_body(body_state.pool[1], true, 1, 1);
         const bool overlapping = apart < reach;
-        expect_position(body_pool[1], overlapping ? second : first,
+        expect_position(body_state.pool[1], overlapping ? second : first,
                         overlapping ? "overlapping the first" : "clear of the first");
     }
 }

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -87,7 +89,7 @@ class BodyPass : public ::testing::Test {
         sync_body_pool();
         int i = 0;
         for (const Body& b : bodies)
-            body_pool[i++] = b;
+            body_state.pool[i++] = b;
         rebuild_clearance_grid();
     }
     void pass(float step) {
@@ -103,9 +105,9 @@ TEST_F(BodyPass, MovesAndSpinsBodiesBySpeedTumbleAndBias) {
     fast.spin_bias = 1.0f, slow.spin_bias = -1.0f;
     use_bodies({fast, slow});
     pass(0.05f);
-    EXPECT_NEAR(body_pool[0].z, 50.0f - 39.58f * 0.05f, 1e-3f);
-    EXPECT_NEAR(body_pool[0].angle, 4.0f * 3.2f * 0.05f, 1e-5f);
-    EXPECT_NEAR(body_pool[1].angle, 0.25f * 3.2f * 0.05f, 1e-5f);
+    EXPECT_NEAR(body_state.pool[0].z, 50.0f - 39.58f * 0.05f, 1e-3f);
+    EXPECT_NEAR(body_state.pool[0].angle, 4.0f * 3.2f * 0.05f, 1e-5f);
+    EXPECT_NEAR(body_state.pool[1].angle, 0.25f * 3.2f * 0.05f, 1e-5f);
 }
 
 TEST_F(BodyPass, PauseFreezesMotionButNotTheFadeIn) {
@@ -115,11 +117,11 @@ TEST_F(BodyPass, PauseFreezesMotionButNotTheFadeIn) {
     b.angle = 1.0f;
     use_bodies({b});
     pass(0.1f);
-    EXPECT_EQ(body_pool[0].z, 50.0f);
-    EXPECT_EQ(body_pool[0].angle, 1.0f);
-    EXPECT_NEAR(body_pool[0].fade, 0.22f, 1e-6f);
+    EXPECT_EQ(body_state.pool[0].z, 50.0f);
+    EXPECT_EQ(body_state.pool[0].angle, 1.0f);
+    EXPECT_NEAR(body_state.pool[0].fade, 0.22f, 1e-6f);
     pass(0.1f), pass(0.1f), pass(0.1f), pass(0.1f);
-    EXPECT_EQ(body_pool[0].fade, 1.0f);
+    EXPECT_EQ(body_state.pool[0].fade, 1.0f);
 }
 
 TEST_F(BodyPass, RecyclesBeyondTheRenderDistanceOnTheApproachSide) {
@@ -129,10 +131,10 @@ TEST_F(BodyPass, RecyclesBeyondTheRenderDistanceOnTheApproachSide) {
         reset_body_pool();
         use_bodies({placed(0, 0, -150.0f), placed(0, 0, 139.0f), placed(100, 100, 0)});
         pass(0.0f);
-        EXPECT_EQ(body_pool[0].fade, 0.0f) << "recycled";
-        EXPECT_GT(body_pool[0].z * speed, 0.0f);
-        EXPECT_EQ(body_pool[1].fade, 1.0f) << "inside the sphere";
-        EXPECT_EQ(body_pool[2].fade, 0.0f) << "141 units out, across the view";
+        EXPECT_EQ(body_state.pool[0].fade, 0.0f) << "recycled";
+        EXPECT_GT(body_state.pool[0].z * speed, 0.0f);
+        EXPECT_EQ(body_state.pool[1].fade, 1.0f) << "inside the sphere";
+        EXPECT_EQ(body_state.pool[2].fade, 0.0f) << "141 units out, across the view";
     }
 }
 
@@ -143,18 +145,18 @@ TEST_F(BodyPass, LensBodiesAreListedNotDrawn) {
     behind.shape = mirror_ball_shape;
     use_bodies({lens, behind, placed(0, 0, 30)});
     pass(0.0f);
-    ASSERT_EQ(magnifier_list.count, 1);
-    EXPECT_EQ(magnifier_list.bodies[0], 0);
-    ASSERT_EQ(mirror_ball_list.count, 1);
-    EXPECT_EQ(mirror_ball_list.bodies[0], 1);
-    EXPECT_EQ(glass_ball_list.count, 0);
+    ASSERT_EQ(body_state.magnifiers.count, 1);
+    EXPECT_EQ(body_state.magnifiers.bodies[0], 0);
+    ASSERT_EQ(body_state.mirror_balls.count, 1);
+    EXPECT_EQ(body_state.mirror_balls.bodies[0], 1);
+    EXPECT_EQ(body_state.glass_balls.count, 0);
     EXPECT_EQ(frame_state.drawn, 1u);
     EXPECT_EQ(frame_state.batches, 1u);
 }
 
 TEST_F(BodyPass, CullsBeyondThePlaneMarginOnly) {
     // The left plane of a 60-degree view over 200 x 150 pixels passes through the origin.
-    const double* left = frustum_planes[0];
+    const double* left = body_state.frustum_planes[0];
     EXPECT_NEAR(left[3], 0.0, 1e-9);
     const double length = std::sqrt(left[0] * left[0] + left[1] * left[1] + left[2] * left[2]);
     EXPECT_NEAR(length, 1.0, 1e-9);

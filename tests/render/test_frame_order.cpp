@@ -11,6 +11,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -44,13 +46,13 @@ class FrameOrder : public RenderGlTest {
         Body lens = make_body(magnifier_shape, (float)(lens_dx * DEPTH / FOCAL_PIXELS), 0.0f,
                               lens_shown ? (float)DEPTH : -(float)DEPTH, LENS_SIZE);
         lens.lens_shape = magnifier_shape;
-        body_pool[0] = lens;
-        body_pool[1] = make_body(1, 0.0f, 0.0f, (float)DEPTH, GLOWING_SIZE);
+        body_state.pool[0] = lens;
+        body_state.pool[1] = make_body(1, 0.0f, 0.0f, (float)DEPTH, GLOWING_SIZE);
         rebuild_clearance_grid();
         set_body_view();
         update_frustum_planes();
         update_bodies(0.0f, 1.0);
-        EXPECT_EQ(magnifier_list.count, 1);
+        EXPECT_EQ(body_state.magnifiers.count, 1);
         EXPECT_EQ(frame_state.drawn, 1u);
         frame_state.drawn = 0;
         return read_back_buffer();

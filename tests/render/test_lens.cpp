@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::body_state;
+
 namespace {
 
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
@@ -101,11 +103,11 @@ void run_lens_passes(const std::vector<Lens>& lenses) {
     for (LensList& list : lists)
         list.count = 0;
     for (size_t i = 0; i < lenses.size(); ++i) {
-        body_pool[i] = lens_body(lenses[i]);
+        body_state.pool[i] = lens_body(lenses[i]);
         LensList& list = lists[(int)lenses[i].kind];
         list.bodies[list.count++] = (int32_t)i;
     }
-    active_bodies = (int)lenses.size();
+    body_state.active = (int)lenses.size();
     draw_lens_passes(lists[0], lists[1], lists[2], VIEW_WIDTH, VIEW_HEIGHT);
 }
 

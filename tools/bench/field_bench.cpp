@@ -19,6 +19,8 @@
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 constexpr unsigned BENCH_SEED = 1;         // rand seed, so every run fills the same pool
@@ -40,15 +42,15 @@ static void BM_FillPool(benchmark::State& state) {
     static bool built = false;
     if (!built) build_catalogue(), built = true;
     field_settings((int)state.range(0), (float)state.range(1));
-    clearance_grid_enabled = state.range(2) != 0;
+    body_state.clearance_grid_enabled = state.range(2) != 0;
     for (auto _ : state) {
         reset_body_pool();
         srand(BENCH_SEED);
         sync_body_pool();
-        benchmark::DoNotOptimize(body_pool[0].x);
+        benchmark::DoNotOptimize(body_state.pool[0].x);
     }
-    state.counters["bodies"] = active_bodies;
-    clearance_grid_enabled = true;
+    state.counters["bodies"] = body_state.active;
+    body_state.clearance_grid_enabled = true;
 }
 BENCHMARK(BM_FillPool)
     ->ArgNames({"bodies", "render_dist", "grid"})
@@ -89,7 +91,7 @@ static void BM_BodyPass(benchmark::State& state) {
         return;
     }
     field_settings((int)state.range(0), (float)state.range(1));
-    clearance_grid_enabled = state.range(2) != 0;
+    body_state.clearance_grid_enabled = state.range(2) != 0;
     settings.glow = 0.0f;
     settings.speed = 100.0f;
     reset_body_pool();
@@ -107,9 +109,9 @@ static void BM_BodyPass(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT);
         state.ResumeTiming();
     }
-    state.counters["bodies"] = active_bodies;
+    state.counters["bodies"] = body_state.active;
     state.counters["drawn"] = frame_state.drawn;
-    clearance_grid_enabled = true;
+    body_state.clearance_grid_enabled = true;
 }
 BENCHMARK(BM_BodyPass)
     ->ArgNames({"bodies", "render_dist", "grid"})

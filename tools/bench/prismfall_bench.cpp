@@ -35,6 +35,8 @@
 #include "render/gl_api.h"
 #include <vector>
 
+using prismfall::body_state;
+
 using prismfall::frame_state;
 
 namespace {
@@ -197,11 +199,12 @@ FrameTotals run_frames(int frames) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         totals.body_pass_ms += run_figures.body_pass_ms;
-        totals.bodies += active_bodies;
+        totals.bodies += body_state.active;
         totals.drawn += frame_state.drawn;
         totals.batches += frame_state.batches;
         totals.verts += frame_state.verts;
-        totals.lenses += magnifier_list.count + glass_ball_list.count + mirror_ball_list.count;
+        totals.lenses += body_state.magnifiers.count + body_state.glass_balls.count +
+                         body_state.mirror_balls.count;
     }
     totals.cpu_ms = bench_platform::process_cpu_ms() - cpu_start;
     return totals;
