@@ -31,6 +31,8 @@
 #include <ctime>
 #include <thread>
 
+using prismfall::settings;
+
 using prismfall::frame_state;
 
 int screensaver_mode = 0;

@@ -23,6 +23,8 @@
 #include <iterator>
 #include <type_traits>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

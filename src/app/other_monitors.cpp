@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 
+using prismfall::settings;
+
 namespace {
 
 constexpr double HALF_FIELD_OF_VIEW = FIELD_OF_VIEW / 2.0 * DEGREE; // radians

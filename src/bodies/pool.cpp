@@ -22,6 +22,8 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
+using prismfall::settings;
+
 namespace prismfall {
 
 BodyState body_state = {};

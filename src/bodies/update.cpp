@@ -15,6 +15,8 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 #ifndef NDEBUG

@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "shapes/random.h"
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

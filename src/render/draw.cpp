@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+using prismfall::settings;
+
 using prismfall::frame_state;
 
 float scratch_vertices[MAX_MESH_VERTICES][3];

@@ -25,6 +25,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "render/gl_api.h"
 #include "settings/settings.h"
 
+using prismfall::settings;
+
 Camera camera = {};
 
 float line_width_limit(float range_end) {

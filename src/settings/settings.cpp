@@ -24,7 +24,13 @@
 #include <cstring>
 #include <limits>
 
+namespace prismfall {
+
 Settings settings = DEFAULT_SETTINGS;
+
+} // namespace prismfall
+
+using prismfall::settings;
 
 namespace {
 

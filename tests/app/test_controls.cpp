@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

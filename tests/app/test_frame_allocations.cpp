@@ -30,6 +30,8 @@
 #include <execinfo.h>
 #endif
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <map>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::frame_state;
 
 namespace {

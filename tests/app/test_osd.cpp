@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

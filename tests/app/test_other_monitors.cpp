@@ -30,6 +30,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

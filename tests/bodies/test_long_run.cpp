@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

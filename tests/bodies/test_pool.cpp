@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

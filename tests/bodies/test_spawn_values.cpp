@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::settings;
+
 namespace {
 
 constexpr int CHAIN_LEVELS = 6;         // level 0 is half the frame, each next half again

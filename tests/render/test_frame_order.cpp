@@ -11,6 +11,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::frame_state;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 namespace {

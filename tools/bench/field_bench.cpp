@@ -19,6 +19,8 @@
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;

@@ -35,6 +35,8 @@
 #include "render/gl_api.h"
 #include <vector>
 
+using prismfall::settings;
+
 using prismfall::body_state;
 
 using prismfall::frame_state;
