@@ -31,6 +31,8 @@
 #include <ctime>
 #include <thread>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::frame_state;
@@ -143,7 +145,7 @@ void reset_run_state() {
     quit_requested = 0;
     main_window = nullptr;
     frame_clock = {};
-    camera = {};
+    render_state.camera = {};
     frame_state.now = 0.0;
     frame_state.dt = 0.0f;
     last_input_time = 0.0;

@@ -23,6 +23,8 @@
 #include <iterator>
 #include <type_traits>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -356,7 +358,7 @@ void apply_held_keys(float step, double time) {
         for (int i = 0; i < HELD_KEY_COUNT; ++i)
             held[i] = glfwGetKey(main_window, HELD_KEYS[i].key) == GLFW_PRESS;
     }
-    if (move_camera(camera, held, step)) last_input_time = time;
+    if (move_camera(render_state.camera, held, step)) last_input_time = time;
 }
 
 void toggle_fullscreen(GLFWwindow* window) {

@@ -15,6 +15,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -193,7 +195,7 @@ constexpr HudLine HUD_LINES[HUD_LINE_COUNT] = {
 
 // Bloom only runs where framebuffers exist, whatever the setting says.
 const char* glow_mode_text() {
-    return framebuffers_available && settings.bloom ? "BLOOM" : "LEGACY";
+    return render_state.framebuffers_available && settings.bloom ? "BLOOM" : "LEGACY";
 }
 
 const char* on_off(int flag) {

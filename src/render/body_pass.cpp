@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "shapes/random.h"
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -28,14 +30,14 @@ static void draw_visible_body(const Body& body, float d2, const BodyLook& look, 
 }
 
 static void begin_lines() {
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
 }
 
 static void end_lines() {
-    if (!buffers_available) return;
+    if (!render_state.buffers_available) return;
     glDisableClientState(GL_VERTEX_ARRAY);
-    gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+    render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void update_bodies(float step, double time) {

@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::frame_state;
-
-float scratch_vertices[MAX_MESH_VERTICES][3];
 
 namespace {
 
@@ -120,32 +120,34 @@ void project_vertex(const float* vertex, int dims, const SpinTurns& turns, float
 void rescale_to_unit_radius(int count) {
     double largest = 0.0;
     for (int v = 0; v < count; ++v) {
-        const double x = scratch_vertices[v][0], y = scratch_vertices[v][1],
-                     z = scratch_vertices[v][2];
+        const double x = render_state.scratch_vertices[v][0],
+                     y = render_state.scratch_vertices[v][1],
+                     z = render_state.scratch_vertices[v][2];
         largest = std::max(largest, x * x + y * y + z * z);
     }
     if (largest <= RADIUS_EPSILON) return; // a collapsed shape stays where it is
     const float factor = (float)(1.0 / std::sqrt(largest));
     for (int v = 0; v < count; ++v)
         for (int k = 0; k < 3; ++k)
-            scratch_vertices[v][k] *= factor;
+            render_state.scratch_vertices[v][k] *= factor;
 }
 
 // Binds the vertices the body's mesh draws from; leaves nothing bound for immediate mode.
 void bind_body_vertices(const Body& body, const ShapeMesh& mesh) {
-    const uint8_t kind = buffer_kind[body.shape];
-    if (buffers_available && kind == BUFFER_KIND_STATIC) {
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[body.shape]);
-        gl.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[body.shape]);
+    const uint8_t kind = render_state.buffer_kind[body.shape];
+    if (render_state.buffers_available && kind == BUFFER_KIND_STATIC) {
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER,
+                                    render_state.element_buffers[body.shape]);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, render_state.vertex_buffers[body.shape]);
         glVertexPointer(3, GL_FLOAT, 0, nullptr);
         return;
     }
     project_vertices(mesh, body.angle, body.hue_offset);
-    if (!buffers_available || kind != BUFFER_KIND_STREAM) return;
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[body.shape]);
-    gl.bind_buffer(GL_ARRAY_BUFFER, stream_buffer);
-    gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12, scratch_vertices,
-                   GL_STREAM_DRAW);
+    if (!render_state.buffers_available || kind != BUFFER_KIND_STREAM) return;
+    render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[body.shape]);
+    render_state.gl.bind_buffer(GL_ARRAY_BUFFER, render_state.stream_buffer);
+    render_state.gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12,
+                                render_state.scratch_vertices, GL_STREAM_DRAW);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
 }
 
@@ -189,13 +191,13 @@ void project_vertices(const ShapeMesh& mesh, float angle, float hue_offset) {
     if (mesh.dims == 3) {
         for (int v = 0; v < count; ++v)
             for (int k = 0; k < 3; ++k)
-                scratch_vertices[v][k] = mesh.vertices[v][k];
+                render_state.scratch_vertices[v][k] = mesh.vertices[v][k];
         return;
     }
     const int dims = std::min(mesh.dims, MAX_MESH_DIMS);
     const SpinTurns turns = spin_turns(angle, hue_offset);
     for (int v = 0; v < count; ++v)
-        project_vertex(mesh.vertices[v], dims, turns, scratch_vertices[v]);
+        project_vertex(mesh.vertices[v], dims, turns, render_state.scratch_vertices[v]);
     rescale_to_unit_radius(count);
 }
 
@@ -203,14 +205,14 @@ void draw_mesh(int32_t shape) {
     const ShapeMesh& mesh = catalogue.meshes[shape];
     frame_state.batches += 1;
     frame_state.verts += 2 * (uint32_t)mesh.edge_count;
-    if (buffers_available && buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
+    if (render_state.buffers_available && render_state.buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
         glDrawElements(GL_LINES, 2 * mesh.edge_count, GL_UNSIGNED_SHORT, nullptr);
         return;
     }
     glBegin(GL_LINES);
     for (int32_t e = 0; e < mesh.edge_count; ++e) {
-        glVertex3fv(scratch_vertices[mesh.edges[e][0]]);
-        glVertex3fv(scratch_vertices[mesh.edges[e][1]]);
+        glVertex3fv(render_state.scratch_vertices[mesh.edges[e][0]]);
+        glVertex3fv(render_state.scratch_vertices[mesh.edges[e][1]]);
     }
     glEnd();
 }
@@ -236,7 +238,8 @@ BodyLook derive_body_look() {
     BodyLook look = {};
     look.flicker = settings.flicker / 100.0f;
     look.glow = settings.glow / 100.0f;
-    look.bloom_active = framebuffers_available && settings.bloom && look.glow > GLOW_THRESHOLD;
+    look.bloom_active =
+        render_state.framebuffers_available && settings.bloom && look.glow > GLOW_THRESHOLD;
     return look;
 }
 

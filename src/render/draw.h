@@ -24,8 +24,6 @@ struct Rgb {
     float r, g, b;
 };
 
-extern float scratch_vertices[MAX_MESH_VERTICES][3]; // the current body's 3-D vertices
-
 // HSV with value 1: hue in degrees (any value), saturation 0 .. 1; channels in [1 - s, 1].
 Rgb hue_to_rgb(float hue, float saturation);
 

@@ -25,6 +25,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -156,7 +158,7 @@ double circle_angle(int j, int n) {
 
 // One vertex sampling the captured frame at the window point (tx, ty).
 void lens_vertex(double tx, double ty, double x, double y) {
-    glTexCoord2d(tx / capture_width, ty / capture_height);
+    glTexCoord2d(tx / render_state.capture_width, ty / render_state.capture_height);
     glVertex2d(x, y);
 }
 
@@ -310,7 +312,7 @@ int copy_rectangles(int width, int height, PixelRect rects[MAX_COPIES]) {
 
 // Draws the placed lenses of one kind under screen-space matrices, from the captured frame.
 void draw_placed_kind(int kind, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, capture_texture);
+    glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
     begin_screen_pass(width, height); // window pixels
     for (int i = placed.first[kind]; i < placed.first[kind + 1]; ++i)
         LENS_KINDS[kind].draw(placed.spots[i]);

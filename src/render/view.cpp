@@ -5,11 +5,12 @@
 #include "base/frame_state.h"
 #include "bodies/update.h"
 #include "render/gl_api.h"
+#include "render/gl_resources.h"
 #include "settings/settings.h"
 
-using prismfall::settings;
+using prismfall::render_state;
 
-Camera camera = {};
+using prismfall::settings;
 
 float line_width_limit(float range_end) {
     if (!(range_end > 1.0f)) return DEFAULT_MAX_LINE_WIDTH;
@@ -47,9 +48,9 @@ void set_turned_frame_view(int width, int height, float turn) {
     glLoadIdentity();
     // The viewer turns about the vertical axis before the camera's own turns.
     if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
-    glRotatef(camera.cam_pitch, 1.0f, 0.0f, 0.0f);
-    glRotatef(camera.cam_yaw, 0.0f, 1.0f, 0.0f);
-    glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);
+    glRotatef(render_state.camera.cam_pitch, 1.0f, 0.0f, 0.0f);
+    glRotatef(render_state.camera.cam_yaw, 0.0f, 1.0f, 0.0f);
+    glTranslatef(-render_state.camera.cam_x, -render_state.camera.cam_y, 0.0f);
 }
 
 void update_frustum_planes() {

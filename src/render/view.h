@@ -20,8 +20,6 @@ struct Camera {
     float cam_yaw, cam_pitch;
 };
 
-extern Camera camera;
-
 // Viewport, projection and camera transform for a framebuffer of the given size; a height
 // below 1 is drawn as 1 (the width is taken as it is).
 void set_frame_view(int width, int height);

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -365,12 +367,12 @@ TEST_F(ControlsKeys, EveryPressOrRepeatCountsAsInput) {
 
 TEST_F(ControlsKeys, HeldKeyPollWithNothingHeldStillKeepsTheLimits) {
     main_window = gl.window;
-    camera = {500.0f, -181.0f, 725.0f, -400.0f};
+    render_state.camera = {500.0f, -181.0f, 725.0f, -400.0f};
     apply_held_keys(0.05f, 12.0);
-    EXPECT_EQ(camera.cam_x, 180.0f);
-    EXPECT_EQ(camera.cam_y, -180.0f);
-    EXPECT_EQ(camera.cam_yaw, 5.0f);
-    EXPECT_EQ(camera.cam_pitch, -40.0f);
+    EXPECT_EQ(render_state.camera.cam_x, 180.0f);
+    EXPECT_EQ(render_state.camera.cam_y, -180.0f);
+    EXPECT_EQ(render_state.camera.cam_yaw, 5.0f);
+    EXPECT_EQ(render_state.camera.cam_pitch, -40.0f);
     EXPECT_EQ(last_input_time, -1.0); // no key of a hidden window is down
 }
 

@@ -20,6 +20,8 @@
 #include <map>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::frame_state;
@@ -103,7 +105,7 @@ TEST_F(FrameLoop, StartUpSetsTheFixedState) {
 TEST_F(FrameLoop, ViewportProjectionAndCamera) {
     ASSERT_EQ(start_up(), 0);
     settings.render_dist = 300.0f;
-    camera = {10.0f, -4.0f, 0.0f, 0.0f};
+    render_state.camera = {10.0f, -4.0f, 0.0f, 0.0f};
     ASSERT_TRUE(run_frame());
 
     GLint viewport[4] = {};
@@ -138,7 +140,7 @@ TEST_F(FrameLoop, HeightZeroFramebufferGetsAOnePixelViewport) {
 
 TEST_F(FrameLoop, TurnedCameraRotatesPitchThenYaw) {
     ASSERT_EQ(start_up(), 0);
-    camera = {0.0f, 0.0f, 90.0f, 0.0f};
+    render_state.camera = {0.0f, 0.0f, 90.0f, 0.0f};
     ASSERT_TRUE(run_frame());
     const Matrix view = gl_matrix(GL_MODELVIEW_MATRIX);
     // Yaw 90 degrees about y maps the world x axis onto the eye's -z axis.

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -48,7 +50,7 @@ std::string hud_text(int line) {
 class OsdText : public RunStateTest {};
 
 TEST_F(OsdText, PanelAtTheDefaults) {
-    framebuffers_available = 1;
+    render_state.framebuffers_available = 1;
     const char* const expected[OSD_ROW_COUNT] = {
         "SPEED      PGUP/DN 35%",    "TUMBLE     Q/E     40%",     "TUMBLE VAR T/Y     50%",
         "RENDER DST Z/X     140",    "DENSITY    +/-     50",      "SIZE MIN   U/J     1.4",
@@ -97,31 +99,31 @@ TEST_F(OsdText, RowsForStatedValues) {
         {"mirror balls", [] { settings.mirror_count = 1000; }, 14, "MIRROR     3/4     1000"},
         {"pan keeps signs",
          [] {
-             camera.cam_x = 0.0f;
-             camera.cam_y = -12.4f;
+             render_state.camera.cam_x = 0.0f;
+             render_state.camera.cam_y = -12.4f;
          },
          16, "MOVE CAM   WASD    +0 -12"},
         {"turn keeps signs",
          [] {
-             camera.cam_yaw = -90.0f;
-             camera.cam_pitch = 15.6f;
+             render_state.camera.cam_yaw = -90.0f;
+             render_state.camera.cam_pitch = 15.6f;
          },
          17, "ROTATE CAM ARROWS  -90 +16"},
         {"bloom without framebuffers",
          [] {
-             framebuffers_available = 0;
+             render_state.framebuffers_available = 0;
              settings.bloom = 1;
          },
          21, "GLOW MODE  F3      LEGACY"},
         {"bloom with framebuffers",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 1;
          },
          21, "GLOW MODE  F3      BLOOM"},
         {"bloom off",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 0;
          },
          21, "GLOW MODE  F3      LEGACY"},
@@ -134,7 +136,7 @@ TEST_F(OsdText, RowsForStatedValues) {
     };
     for (const TextCase& c : cases) {
         settings = DEFAULT_SETTINGS;
-        camera = {};
+        render_state.camera = {};
         c.set();
         EXPECT_EQ(row_text(c.index), c.expected) << c.name;
     }
@@ -156,11 +158,13 @@ TEST_F(OsdText, HudLinesForStatedValues) {
         {"verts at the top", [] { frame_state.verts = UINT32_MAX; }, 4, "VERTS   4294967K"},
         {"vsync on", [] { settings.vsync = 1; }, 5, "VSYNC   ON"},
         {"vsync off", [] { settings.vsync = 0; }, 5, "VSYNC   OFF"},
-        {"bloom with framebuffers", [] { framebuffers_available = 1; }, 6, "GLOW    BLOOM"},
-        {"bloom without framebuffers", [] { framebuffers_available = 0; }, 6, "GLOW    LEGACY"},
+        {"bloom with framebuffers", [] { render_state.framebuffers_available = 1; }, 6,
+         "GLOW    BLOOM"},
+        {"bloom without framebuffers", [] { render_state.framebuffers_available = 0; }, 6,
+         "GLOW    LEGACY"},
         {"bloom off",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 0;
          },
          6, "GLOW    LEGACY"},
@@ -175,7 +179,7 @@ TEST_F(OsdText, HudLinesForStatedValues) {
 // Text longer than its buffer is cut, not overrun; indices past either end give nothing.
 TEST_F(OsdText, LongTextIsCutAndStrayIndicesAreEmpty) {
     const float huge = 1e38f;
-    camera.cam_x = camera.cam_y = huge;
+    render_state.camera.cam_x = render_state.camera.cam_y = huge;
     char full[256];
     snprintf(full, sizeof full, "MOVE CAM   WASD    %+.0f %+.0f", (double)huge, (double)huge);
     EXPECT_EQ(row_text(16), std::string(full, OSD_TEXT_CAPACITY - 1));

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -31,7 +33,7 @@ void dirty_every_room() {
     forced_seed = 42;
     fixed_frame_step = 0.02;
     quit_requested = 1;
-    camera = {3.0f, -4.0f, 10.0f, 20.0f};
+    render_state.camera = {3.0f, -4.0f, 10.0f, 20.0f};
     frame_state.now = 12.5, frame_state.dt = 0.02f;
     frame_state.drawn = 7, frame_state.width = 640, frame_state.height = 480;
     body_state.active = 3;
@@ -39,7 +41,7 @@ void dirty_every_room() {
     body_state.magnifiers.count = 2, body_state.glass_balls.count = 1,
     body_state.mirror_balls.count = 4;
     body_state.frustum_planes[0][3] = 5.0;
-    buffers_available = 1;
+    render_state.buffers_available = 1;
 }
 
 } // namespace
@@ -57,8 +59,8 @@ TEST(RunState, OneResetPutsEveryRoomBackToItsStart) {
     EXPECT_EQ(forced_seed, NO_FORCED_SEED);
     EXPECT_EQ(fixed_frame_step, 0.0);
     EXPECT_EQ(quit_requested, 0);
-    EXPECT_EQ(camera.cam_x, 0.0f);
-    EXPECT_EQ(camera.cam_pitch, 0.0f);
+    EXPECT_EQ(render_state.camera.cam_x, 0.0f);
+    EXPECT_EQ(render_state.camera.cam_pitch, 0.0f);
     EXPECT_EQ(frame_state.now, 0.0);
     EXPECT_EQ(frame_state.dt, 0.0f);
     EXPECT_EQ(frame_state.drawn, 0u);
@@ -70,6 +72,6 @@ TEST(RunState, OneResetPutsEveryRoomBackToItsStart) {
                   body_state.mirror_balls.count,
               0);
     EXPECT_EQ(body_state.frustum_planes[0][3], 0.0);
-    EXPECT_EQ(buffers_available, 0);
+    EXPECT_EQ(render_state.buffers_available, 0);
     EXPECT_EQ(main_window, nullptr);
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -51,7 +53,8 @@ float shifted_by_a_period(float angle) {
 std::vector<float> projected(int32_t shape, float angle, float hue_offset) {
     const ShapeMesh& mesh = catalogue.meshes[shape];
     project_vertices(mesh, angle, hue_offset);
-    return std::vector<float>(&scratch_vertices[0][0], &scratch_vertices[mesh.vertex_count][0]);
+    return std::vector<float>(&render_state.scratch_vertices[0][0],
+                              &render_state.scratch_vertices[mesh.vertex_count][0]);
 }
 
 float largest_difference(const std::vector<float>& a, const std::vector<float>& b) {
@@ -114,12 +117,12 @@ class LongRunDraw : public RenderGlTest {
 
     static Image drawn(const Body& body) {
         glClear(GL_COLOR_BUFFER_BIT);
-        if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+        if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
         draw_body(body, 1.0f, 1.0f, 0.5f, BodyLook{}); // no glow: one pass of lines
-        if (buffers_available) {
+        if (render_state.buffers_available) {
             glDisableClientState(GL_VERTEX_ARRAY);
-            gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-            gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         }
         return read_back_buffer();
     }

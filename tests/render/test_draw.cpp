@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::frame_state;
@@ -73,13 +75,13 @@ class RenderDraw : public RenderGlTest {
 
     // A body pass over the given bodies as the body update runs it around draw_body.
     static void draw_bodies(const std::vector<Body>& bodies, float brightness = 1.0f) {
-        if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+        if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
         for (const Body& body : bodies)
             draw_body(body, brightness, 1.0f, 0.5f, BodyLook{}); // no glow
-        if (!buffers_available) return;
+        if (!render_state.buffers_available) return;
         glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
 
     static void clear_frame() { glClear(GL_COLOR_BUFFER_BIT); }
@@ -181,7 +183,7 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     settings.multicolor = 1;
 
     init_gl_resources_using(glfw_proc_lookup);
-    ASSERT_EQ(buffers_available, 1);
+    ASSERT_EQ(render_state.buffers_available, 1);
     clear_frame();
     draw_bodies(bodies);
     const Image buffered = read_back_buffer();
@@ -190,7 +192,7 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     reset_gl_resources();
     hidden_entry_points = {"glGenBuffers", "glBindBuffer", "glBufferData"};
     init_gl_resources_using(hiding_lookup);
-    ASSERT_EQ(buffers_available, 0);
+    ASSERT_EQ(render_state.buffers_available, 0);
     frame_state.batches = frame_state.verts = 0;
     clear_frame();
     draw_bodies(bodies);
@@ -216,7 +218,7 @@ TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
         hidden_entry_points.clear();
         if (!buffers) hidden_entry_points = {"glGenBuffers"};
         init_gl_resources_using(hiding_lookup);
-        ASSERT_EQ(buffers_available, buffers ? 1 : 0);
+        ASSERT_EQ(render_state.buffers_available, buffers ? 1 : 0);
 
         frame_state.batches = frame_state.verts = 0;
         clear_frame();

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -31,7 +33,7 @@ class FrameOrder : public RenderGlTest {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         init_gl_resources_using(glfw_proc_lookup);
-        ASSERT_TRUE(framebuffers_available) << "bloom needs framebuffer objects";
+        ASSERT_TRUE(render_state.framebuffers_available) << "bloom needs framebuffer objects";
         settings.bloom = 1;
         settings.flicker = 0.0f;
         settings.render_dist = 140.0f;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::frame_state;
@@ -35,12 +37,12 @@ std::vector<FedLine> feedback_lines(const Body& body, float brightness, float al
     static GLfloat buffer[FEEDBACK_CAPACITY];
     glFeedbackBuffer(FEEDBACK_CAPACITY, GL_3D_COLOR, buffer);
     glRenderMode(GL_FEEDBACK);
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
     draw_body(body, brightness, alpha, 0.5f, look);
-    if (buffers_available) {
+    if (render_state.buffers_available) {
         glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     const int values = glRenderMode(GL_RENDER);
     std::vector<FedLine> lines;
@@ -221,13 +223,13 @@ TEST_F(RenderGlow, AnEvenFieldGainsEveryLevelAtOnePointFiveTimesGlow) {
 
 TEST_F(RenderGlow, AnIncompleteFramebufferFallsBackToLegacyForGood) {
     init_gl_resources_using(incomplete_framebuffer_lookup);
-    ASSERT_EQ(framebuffers_available, 1);
+    ASSERT_EQ(render_state.framebuffers_available, 1);
     settings.glow = 100.0f;
     settings.bloom = 1;
     srand(7);
 
     run_body_pass(); // the frame that finds out: drawn plainly, no glow added
-    EXPECT_EQ(framebuffers_available, 0);
+    EXPECT_EQ(render_state.framebuffers_available, 0);
     EXPECT_EQ(frame_state.batches, frame_state.drawn);
     EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
 

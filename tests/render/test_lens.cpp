@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::render_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -263,10 +265,11 @@ class RenderLens : public RenderGlTest {
     // (black by default), so that discs reaching beyond the frame sample something known.
     static void blacken_capture_texture(uint8_t level = 0) {
         capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
-        const std::vector<uint8_t> flat((size_t)capture_width * capture_height * 3, level);
+        const std::vector<uint8_t> flat(
+            (size_t)render_state.capture_width * render_state.capture_height * 3, level);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, capture_width, capture_height, GL_RGB,
-                        GL_UNSIGNED_BYTE, flat.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, render_state.capture_width,
+                        render_state.capture_height, GL_RGB, GL_UNSIGNED_BYTE, flat.data());
     }
 };
 
@@ -635,10 +638,12 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
                 EXPECT_EQ(blits_counted, c.copies) << c.name;
             }
             EXPECT_EQ(seen.rgb == from_whole_frame.rgb, true) << c.name << way;
-            EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED) << c.name << way;
+            EXPECT_EQ(render_state.capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED)
+                << c.name << way;
             if (c.copies > 0) continue;
-            std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
-            glBindTexture(GL_TEXTURE_2D, capture_texture);
+            std::vector<uint8_t> texels((size_t)render_state.capture_width *
+                                        render_state.capture_height * 3);
+            glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
             EXPECT_EQ(std::count(texels.begin(), texels.end(), WHITE), (long)texels.size())
@@ -731,11 +736,11 @@ TEST_F(RenderLens, PassesLeaveTheSharedState) {
         EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << c.name;
         EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH)) << c.name;
         EXPECT_FLOAT_EQ(width, c.line_width) << c.name;
-        EXPECT_EQ(capture_width, c.captured ? 2048 : 0) << c.name;
-        EXPECT_EQ(capture_height, c.captured ? 1024 : 0) << c.name;
+        EXPECT_EQ(render_state.capture_width, c.captured ? 2048 : 0) << c.name;
+        EXPECT_EQ(render_state.capture_height, c.captured ? 1024 : 0) << c.name;
         if (c.captured) {
-            EXPECT_NE(capture_texture, 0u) << c.name;
-            EXPECT_EQ(bound, (GLint)capture_texture) << c.name;
+            EXPECT_NE(render_state.capture_texture, 0u) << c.name;
+            EXPECT_EQ(bound, (GLint)render_state.capture_texture) << c.name;
         }
     }
 }
