@@ -31,6 +31,8 @@
 #include <ctime>
 #include <thread>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -192,7 +194,8 @@ int start_up() {
     run_figures.catalogue_ms = milliseconds_since(build_start);
     load_settings();
     if (screensaver_mode) apply_saver_options(settings, saver_options);
-    if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
+    if (!screensaver_mode)
+        print_out("Prismfall: %d shape types loaded.\n", shape_state.catalogue.shape_count);
 
     if (!open_window(screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);

@@ -22,6 +22,8 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
+using prismfall::shape_state;
+
 using prismfall::settings;
 
 namespace prismfall {
@@ -241,14 +243,16 @@ static int ordinary_slots() {
 
 void sync_body_pool() {
     // The lens kinds take the first slots, each kind's end the next one's start.
-    const int magnifiers_end = lens_slots(settings.mag_count, magnifier_shape);
-    const int glass_balls_end = magnifiers_end + lens_slots(settings.glass_count, glass_ball_shape);
-    const int lenses_end = glass_balls_end + lens_slots(settings.mirror_count, mirror_ball_shape);
+    const int magnifiers_end = lens_slots(settings.mag_count, shape_state.magnifier_shape);
+    const int glass_balls_end =
+        magnifiers_end + lens_slots(settings.glass_count, shape_state.glass_ball_shape);
+    const int lenses_end =
+        glass_balls_end + lens_slots(settings.mirror_count, shape_state.mirror_ball_shape);
     const int total = lenses_end + std::min(MAX_BODIES - lenses_end, ordinary_slots());
     for (int i = 0; i < total; ++i) {
-        const int32_t required = i < magnifiers_end    ? magnifier_shape
-                                 : i < glass_balls_end ? glass_ball_shape
-                                 : i < lenses_end      ? mirror_ball_shape
+        const int32_t required = i < magnifiers_end    ? shape_state.magnifier_shape
+                                 : i < glass_balls_end ? shape_state.glass_ball_shape
+                                 : i < lenses_end      ? shape_state.mirror_ball_shape
                                                        : -1;
         if (i < body_state.initialised && body_state.pool[i].lens_shape == required) continue;
         body_state.pool[i].lens_shape = required;
@@ -260,7 +264,8 @@ void sync_body_pool() {
 
 // An ordinary slot's shape covers the whole catalogue; a lens slot shows either of its pair.
 static int32_t pick_shape(int32_t lens_shape) {
-    const int32_t count = catalogue.shape_count > 0 ? catalogue.shape_count : 1;
+    const int32_t count =
+        shape_state.catalogue.shape_count > 0 ? shape_state.catalogue.shape_count : 1;
     if (lens_shape >= 0) return random_draw() % 2 == 0 ? lens_shape + 1 : lens_shape;
     if (!settings.cycle_shapes) return random_draw() % count;
     if (body_state.shape_cycle_counter < 0) body_state.shape_cycle_counter = 0;

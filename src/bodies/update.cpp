@@ -15,6 +15,8 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
+using prismfall::shape_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -87,8 +89,9 @@ static bool is_pair(int32_t shape, int32_t first) {
 }
 
 bool is_lens_shape(int32_t shape) {
-    return is_pair(shape, magnifier_shape) || is_pair(shape, glass_ball_shape) ||
-           is_pair(shape, mirror_ball_shape);
+    return is_pair(shape, shape_state.magnifier_shape) ||
+           is_pair(shape, shape_state.glass_ball_shape) ||
+           is_pair(shape, shape_state.mirror_ball_shape);
 }
 
 static void append(LensList& list, int i) {
@@ -97,11 +100,11 @@ static void append(LensList& list, int i) {
 
 // Puts a lens body into its list; false for a body drawn as lines.
 static bool sort_lens(const Body& body, int i) {
-    if (is_pair(body.shape, magnifier_shape))
+    if (is_pair(body.shape, shape_state.magnifier_shape))
         append(body_state.magnifiers, i);
-    else if (is_pair(body.shape, glass_ball_shape))
+    else if (is_pair(body.shape, shape_state.glass_ball_shape))
         append(body_state.glass_balls, i);
-    else if (is_pair(body.shape, mirror_ball_shape))
+    else if (is_pair(body.shape, shape_state.mirror_ball_shape))
         append(body_state.mirror_balls, i);
     else
         return false;
@@ -163,7 +166,7 @@ void begin_body_pass(double time) {
 #ifndef NDEBUG
     check_clearance_grid();
 #endif
-    if (clock_shapes[0] >= 0) refresh_clock_shapes();
+    if (shape_state.clock_shapes[0] >= 0) refresh_clock_shapes();
     refresh_animated_shapes((float)time);
     body_state.magnifiers.count = body_state.glass_balls.count = body_state.mirror_balls.count = 0;
 }

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -202,7 +204,7 @@ void project_vertices(const ShapeMesh& mesh, float angle, float hue_offset) {
 }
 
 void draw_mesh(int32_t shape) {
-    const ShapeMesh& mesh = catalogue.meshes[shape];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
     frame_state.batches += 1;
     frame_state.verts += 2 * (uint32_t)mesh.edge_count;
     if (render_state.buffers_available && render_state.buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
@@ -246,7 +248,7 @@ BodyLook derive_body_look() {
 // One body: colour, width, vertex source, model transform, main pass and the prism rays.
 void draw_body(const Body& body, float brightness, float alpha, float nearness,
                const BodyLook& look) {
-    const ShapeMesh& mesh = catalogue.meshes[body.shape];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[body.shape];
     const float hue = settings.multicolor ? settings.hue + body.hue_offset : settings.hue;
     const Rgb colour = hue_to_rgb(hue, BODY_SATURATION);
     const float width = body_line_width(nearness);
@@ -264,7 +266,7 @@ void draw_body(const Body& body, float brightness, float alpha, float nearness,
     glLineWidth(width);
     draw_mesh(body.shape);
 
-    if (body.shape == prism_shape || body.shape == prism_shape + 1)
+    if (body.shape == shape_state.prism_shape || body.shape == shape_state.prism_shape + 1)
         draw_prism_rays(brightness, alpha);
     glPopMatrix();
 }

@@ -20,6 +20,8 @@
 
 #include "shapes/animated.h"
 
+using prismfall::shape_state;
+
 namespace prismfall {
 
 RenderState render_state = {};
@@ -48,16 +50,16 @@ template <typename Proc> Proc look_up(GlProcLookup lookup, const char* name) {
 
 // True when the shape is rewritten every frame: an animated figure or a clock.
 bool shape_is_dynamic(int32_t shape) {
-    for (int32_t i = 0; i < animated_shape_count; ++i)
-        if (animated_shapes[i].shape == shape) return true;
-    for (int32_t clock : clock_shapes)
+    for (int32_t i = 0; i < shape_state.animated_shape_count; ++i)
+        if (shape_state.animated_shapes[i].shape == shape) return true;
+    for (int32_t clock : shape_state.clock_shapes)
         if (clock == shape) return true;
     return false;
 }
 
 // Higher-dimensional shapes stream their projected vertices whatever else they are.
 uint8_t kind_of_shape(int32_t shape) {
-    if (catalogue.meshes[shape].dims != 3) return BUFFER_KIND_STREAM;
+    if (shape_state.catalogue.meshes[shape].dims != 3) return BUFFER_KIND_STREAM;
     return shape_is_dynamic(shape) ? BUFFER_KIND_DYNAMIC : BUFFER_KIND_STATIC;
 }
 
@@ -87,7 +89,7 @@ void build_shape_buffers(int32_t shape) {
     const uint8_t kind = kind_of_shape(shape);
     render_state.buffer_kind[shape] = kind;
     if (kind == BUFFER_KIND_DYNAMIC) return;
-    const ShapeMesh& mesh = catalogue.meshes[shape];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
     render_state.gl.gen_buffers(1, &render_state.element_buffers[shape]);
     render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[shape]);
     fill_element_buffer(mesh);
@@ -176,7 +178,7 @@ void init_gl_resources_using(GlProcLookup lookup) {
         return;
 
     // The per-shape arrays are static: start every shape of the catalogue from zero.
-    const int32_t count = catalogue.shape_count;
+    const int32_t count = shape_state.catalogue.shape_count;
     memset(render_state.vertex_buffers, 0, sizeof render_state.vertex_buffers);
     memset(render_state.element_buffers, 0, sizeof render_state.element_buffers);
     memset(render_state.buffer_kind, 0, sizeof render_state.buffer_kind);

@@ -30,6 +30,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -426,7 +428,8 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     if (start_up() != 0) return pixels;
     // Shapes that follow the clock would differ between runs; a fixed solid stands in for them.
     int fixed = 0;
-    while (fixed < catalogue.shape_count && render_state.buffer_kind[fixed] == BUFFER_KIND_DYNAMIC)
+    while (fixed < shape_state.catalogue.shape_count &&
+           render_state.buffer_kind[fixed] == BUFFER_KIND_DYNAMIC)
         fixed++;
     for (int i = 0; i < body_state.active; i++)
         if (render_state.buffer_kind[body_state.pool[i].shape] == BUFFER_KIND_DYNAMIC)

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -51,7 +53,7 @@ float shifted_by_a_period(float angle) {
 }
 
 std::vector<float> projected(int32_t shape, float angle, float hue_offset) {
-    const ShapeMesh& mesh = catalogue.meshes[shape];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
     project_vertices(mesh, angle, hue_offset);
     return std::vector<float>(&render_state.scratch_vertices[0][0],
                               &render_state.scratch_vertices[mesh.vertex_count][0]);
@@ -68,11 +70,11 @@ float largest_difference(const std::vector<float>& a, const std::vector<float>& 
 class LongRunShapes : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (catalogue.shape_count == 0) build_catalogue();
+        if (shape_state.catalogue.shape_count == 0) build_catalogue();
     }
     void SetUp() override {
         for (const ShapeCase& c : SHAPES)
-            ASSERT_EQ(catalogue.meshes[c.shape].dims, c.dims) << c.name;
+            ASSERT_EQ(shape_state.catalogue.meshes[c.shape].dims, c.dims) << c.name;
     }
 };
 
@@ -112,7 +114,7 @@ class LongRunDraw : public RenderGlTest {
         set_body_view();
         init_gl_resources_using(glfw_proc_lookup);
         for (const ShapeCase& c : SHAPES)
-            ASSERT_EQ(catalogue.meshes[c.shape].dims, c.dims) << c.name;
+            ASSERT_EQ(shape_state.catalogue.meshes[c.shape].dims, c.dims) << c.name;
     }
 
     static Image drawn(const Body& body) {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -61,9 +63,9 @@ TEST_F(BodyPool, LaysOutLensAndOrdinarySlots) {
         ASSERT_EQ(body_state.active, c.active);
         EXPECT_EQ(body_state.initialised, c.active);
         for (int i = 0; i < body_state.active; ++i) {
-            const int expected = i < c.a   ? magnifier_shape
-                                 : i < c.b ? glass_ball_shape
-                                 : i < c.c ? mirror_ball_shape
+            const int expected = i < c.a   ? shape_state.magnifier_shape
+                                 : i < c.b ? shape_state.glass_ball_shape
+                                 : i < c.c ? shape_state.mirror_ball_shape
                                            : -1;
             ASSERT_EQ(lens_of(i), expected) << "slot " << i;
             if (expected >= 0) {
@@ -89,15 +91,15 @@ TEST_F(BodyPool, SecondSyncChangesNothing) {
 }
 
 TEST_F(BodyPool, MissingLensKindTakesNoSlotsAndShiftsNothing) {
-    const int32_t saved = glass_ball_shape;
-    glass_ball_shape = -2;
+    const int32_t saved = shape_state.glass_ball_shape;
+    shape_state.glass_ball_shape = -2;
     settings.mag_count = 2, settings.glass_count = 5, settings.mirror_count = 3;
     sync_body_pool();
-    glass_ball_shape = saved;
+    shape_state.glass_ball_shape = saved;
     EXPECT_EQ(body_state.active, 55);
-    EXPECT_EQ(lens_of(1), magnifier_shape);
-    EXPECT_EQ(lens_of(2), mirror_ball_shape);
-    EXPECT_EQ(lens_of(4), mirror_ball_shape);
+    EXPECT_EQ(lens_of(1), shape_state.magnifier_shape);
+    EXPECT_EQ(lens_of(2), shape_state.mirror_ball_shape);
+    EXPECT_EQ(lens_of(4), shape_state.mirror_ball_shape);
     EXPECT_EQ(lens_of(5), -1);
 }
 
@@ -107,7 +109,7 @@ TEST_F(BodyPool, ChangingAKindRespawnsOnlyThoseSlots) {
     settings.mag_count = 1;
     sync_body_pool();
     EXPECT_EQ(body_state.active, 51);
-    EXPECT_EQ(lens_of(0), magnifier_shape);
+    EXPECT_EQ(lens_of(0), shape_state.magnifier_shape);
     EXPECT_EQ(std::memcmp(&body_state.pool[1], &slot1, sizeof slot1), 0)
         << "an unchanged slot moved";
     const Body slot50 = body_state.pool[50];
@@ -129,7 +131,7 @@ TEST_F(BodyPool, LensSlotsShowBothShapesOfTheirPair) {
     sync_body_pool();
     int first = 0;
     for (int i = 0; i < 1000; ++i)
-        first += body_state.pool[i].shape == magnifier_shape;
+        first += body_state.pool[i].shape == shape_state.magnifier_shape;
     EXPECT_GT(first, 400);
     EXPECT_LT(first, 600);
 }
@@ -151,10 +153,10 @@ TEST_F(BodyPool, SizeRule) {
 
 TEST_F(BodyPool, CycleModeTakesConsecutiveShapesAndWraps) {
     settings.cycle_shapes = 1;
-    body_state.shape_cycle_counter = catalogue.shape_count - 2;
+    body_state.shape_cycle_counter = shape_state.catalogue.shape_count - 2;
     sync_body_pool();
-    EXPECT_EQ(body_state.pool[0].shape, catalogue.shape_count - 2);
-    EXPECT_EQ(body_state.pool[1].shape, catalogue.shape_count - 1);
+    EXPECT_EQ(body_state.pool[0].shape, shape_state.catalogue.shape_count - 2);
+    EXPECT_EQ(body_state.pool[1].shape, shape_state.catalogue.shape_count - 1);
     EXPECT_EQ(body_state.pool[2].shape, 0);
     EXPECT_EQ(body_state.pool[3].shape, 1);
 }
@@ -168,7 +170,7 @@ TEST_F(BodyPool, SpawnedBodiesAreWellFormed) {
         ASSERT_LE(d2, settings.render_dist * settings.render_dist * 1.0001f);
         const float axis = b.axis[0] * b.axis[0] + b.axis[1] * b.axis[1] + b.axis[2] * b.axis[2];
         ASSERT_NEAR(axis, 1.0f, 1e-5f);
-        ASSERT_TRUE(b.shape >= 0 && b.shape < catalogue.shape_count);
+        ASSERT_TRUE(b.shape >= 0 && b.shape < shape_state.catalogue.shape_count);
         ASSERT_TRUE(b.spin_bias >= -1.0f && b.spin_bias <= 1.0f);
         ASSERT_TRUE(b.angle >= 0.0f && b.angle <= 6.2831855f);
         ASSERT_TRUE(b.hue_offset >= 0.0f && b.hue_offset <= 360.0f);

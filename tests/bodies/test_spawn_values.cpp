@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -111,7 +113,7 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         {"cycle mode", false, -100.0f, false, true, 1.4f, 4.6f},
         {"sizes crossed", true, 35.0f, false, false, 5.0f, 3.0f},
     };
-    ASSERT_GE(magnifier_shape, 0);
+    ASSERT_GE(shape_state.magnifier_shape, 0);
     const float r = 140.0f;
     unsigned seed = SEED;
     for (const Case& c : cases) {
@@ -121,16 +123,16 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         settings.render_dist = r;
         body_state.shape_cycle_counter = 17;
         Body b = {};
-        b.lens_shape = c.lens ? magnifier_shape : -1;
+        b.lens_shape = c.lens ? shape_state.magnifier_shape : -1;
         const std::vector<int> d = draws_from(++seed);
         spawn_body(b, c.created, 0, -1);
 
         int n = 0; // draws used so far
         int32_t shape = 17;
         if (c.lens)
-            shape = d[n++] % 2 == 0 ? magnifier_shape + 1 : magnifier_shape;
+            shape = d[n++] % 2 == 0 ? shape_state.magnifier_shape + 1 : shape_state.magnifier_shape;
         else if (!c.cycle)
-            shape = d[n++] % catalogue.shape_count;
+            shape = d[n++] % shape_state.catalogue.shape_count;
         EXPECT_EQ(b.shape, shape) << c.name;
         const float top = std::max(c.size_min, c.size_max);
         EXPECT_FLOAT_EQ(b.size, c.size_min + unit(d[n++]) * (top - c.size_min)) << c.name;

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using prismfall::shape_state;
+
 using prismfall::settings;
 
 using prismfall::body_state;
@@ -142,9 +144,9 @@ TEST_F(BodyPass, RecyclesBeyondTheRenderDistanceOnTheApproachSide) {
 
 TEST_F(BodyPass, LensBodiesAreListedNotDrawn) {
     Body lens = placed(0, 0, 20);
-    lens.shape = magnifier_shape + 1;
+    lens.shape = shape_state.magnifier_shape + 1;
     Body behind = placed(0, 0, -20);
-    behind.shape = mirror_ball_shape;
+    behind.shape = shape_state.mirror_ball_shape;
     use_bodies({lens, behind, placed(0, 0, 30)});
     pass(0.0f);
     ASSERT_EQ(body_state.magnifiers.count, 1);

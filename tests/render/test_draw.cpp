@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -39,8 +41,8 @@ void project_to_screen(double x, double y, double z, double& sx, double& sy) {
 }
 
 int32_t first_shape_of_dims(int dims) {
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape)
-        if (catalogue.meshes[shape].dims == dims) return shape;
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape)
+        if (shape_state.catalogue.meshes[shape].dims == dims) return shape;
     return -1;
 }
 
@@ -170,9 +172,9 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
         make_body(0, -6.0f, 3.0f, 18.0f, 2.5f),                     // static buffers
         make_body(first_shape_of_dims(4), 5.0f, 3.0f, 16.0f, 3.0f), // streamed
         make_body(first_shape_of_dims(6), 0.0f, 5.0f, 22.0f, 3.0f),
-        make_body(animated_shapes[3].shape, -5.0f, -4.0f, 15.0f, 2.0f), // immediate
-        make_body(clock_shapes[1], 0.0f, 0.0f, 25.0f, 3.0f),
-        make_body(prism_shape, 5.0f, -4.0f, 14.0f, 1.5f),
+        make_body(shape_state.animated_shapes[3].shape, -5.0f, -4.0f, 15.0f, 2.0f), // immediate
+        make_body(shape_state.clock_shapes[1], 0.0f, 0.0f, 25.0f, 3.0f),
+        make_body(shape_state.prism_shape, 5.0f, -4.0f, 14.0f, 1.5f),
     };
     for (size_t i = 0; i < bodies.size(); ++i) {
         bodies[i].angle = 0.4f + 0.9f * i;
@@ -208,8 +210,8 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
 }
 
 TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
-    const int32_t blank = catalogue.shape_count; // a spare slot: a mesh with no edges
-    ShapeMesh& empty = catalogue.meshes[blank];
+    const int32_t blank = shape_state.catalogue.shape_count; // a spare slot: a mesh with no edges
+    ShapeMesh& empty = shape_state.catalogue.meshes[blank];
     memset(&empty, 0, sizeof empty);
     empty.dims = 3;
     const int32_t polytope = first_shape_of_dims(5);
@@ -230,11 +232,11 @@ TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
         // The prism's rays are extra lines but no extra batch.
         frame_state.batches = frame_state.verts = 0;
         draw_bodies({make_body(0, 0.0f, 0.0f, 10.0f, 1.0f), make_body(polytope, 2, 0, 10, 1),
-                     make_body(prism_shape, -2.0f, 0.0f, 10.0f, 1.0f)});
+                     make_body(shape_state.prism_shape, -2.0f, 0.0f, 10.0f, 1.0f)});
         EXPECT_EQ(frame_state.batches, 3u) << "buffers " << buffers;
-        const uint32_t edges = catalogue.meshes[0].edge_count +
-                               catalogue.meshes[polytope].edge_count +
-                               catalogue.meshes[prism_shape].edge_count;
+        const uint32_t edges = shape_state.catalogue.meshes[0].edge_count +
+                               shape_state.catalogue.meshes[polytope].edge_count +
+                               shape_state.catalogue.meshes[shape_state.prism_shape].edge_count;
         EXPECT_EQ(frame_state.verts, 2 * edges) << "buffers " << buffers;
     }
     memset(&empty, 0, sizeof empty);
@@ -253,9 +255,9 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
         bool rays;
     };
     const PrismCase cases[] = {
-        {prism_shape, 1.0f, true},
-        {prism_shape + 1, 1.0f, true}, // the flat triangle of the pair
-        {prism_shape, 0.5f, true},
+        {shape_state.prism_shape, 1.0f, true},
+        {shape_state.prism_shape + 1, 1.0f, true}, // the flat triangle of the pair
+        {shape_state.prism_shape, 0.5f, true},
         {0, 1.0f, false},
     };
     int full_red = 0;
@@ -280,7 +282,7 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
         ASSERT_EQ(beam.size(), 1u);
         EXPECT_NEAR(beam[0][0], beam[0][1], 2) << "the beam is white";
         EXPECT_NEAR(beam[0][1], beam[0][2], 2) << "the beam is white";
-        if (c.brightness == 1.0f && c.shape == prism_shape) full_red = red[0];
+        if (c.brightness == 1.0f && c.shape == shape_state.prism_shape) full_red = red[0];
         if (c.brightness == 0.5f) {
             EXPECT_NEAR(red[0], 0.5 * full_red, 0.06 * full_red) << "rays dim with the body";
         }
@@ -298,8 +300,8 @@ TEST_F(RenderDraw, BodiesLeaveTheSharedStateAsTheyFoundIt) {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_before);
 
     draw_bodies({make_body(0, 0, 0, 12, 2), make_body(first_shape_of_dims(4), 3, 0, 12, 2),
-                 make_body(animated_shapes[0].shape, -3, 0, 12, 2),
-                 make_body(prism_shape, 0, 3, 12, 2)});
+                 make_body(shape_state.animated_shapes[0].shape, -3, 0, 12, 2),
+                 make_body(shape_state.prism_shape, 0, 3, 12, 2)});
 
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     glGetDoublev(GL_MODELVIEW_MATRIX, after);

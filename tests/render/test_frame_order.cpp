@@ -11,6 +11,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -47,9 +49,9 @@ class FrameOrder : public RenderGlTest {
     // eye, where it draws nothing), a small glowing cube in slot 1 at the centre.
     Image frame(float glow_percent, bool lens_shown, double lens_dx) {
         settings.glow = glow_percent;
-        Body lens = make_body(magnifier_shape, (float)(lens_dx * DEPTH / FOCAL_PIXELS), 0.0f,
-                              lens_shown ? (float)DEPTH : -(float)DEPTH, LENS_SIZE);
-        lens.lens_shape = magnifier_shape;
+        Body lens = make_body(shape_state.magnifier_shape, (float)(lens_dx * DEPTH / FOCAL_PIXELS),
+                              0.0f, lens_shown ? (float)DEPTH : -(float)DEPTH, LENS_SIZE);
+        lens.lens_shape = shape_state.magnifier_shape;
         body_state.pool[0] = lens;
         body_state.pool[1] = make_body(1, 0.0f, 0.0f, (float)DEPTH, GLOWING_SIZE);
         rebuild_clearance_grid();

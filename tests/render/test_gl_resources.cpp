@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 namespace {
@@ -74,8 +76,8 @@ GLint integer_state(GLenum which) {
 
 // The first catalogue shape of the given dims, -1 if none.
 int32_t first_shape_of_dims(int dims) {
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape)
-        if (catalogue.meshes[shape].dims == dims) return shape;
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape)
+        if (shape_state.catalogue.meshes[shape].dims == dims) return shape;
     return -1;
 }
 
@@ -106,8 +108,8 @@ TEST_F(RenderResources, KindsFollowTheShape) {
     EXPECT_NE(render_state.stream_buffer, 0u);
     const int32_t polytope = first_shape_of_dims(4);
     ASSERT_GE(polytope, 0);
-    ASSERT_GT(animated_shape_count, 0);
-    ASSERT_GE(clock_shapes[0], 0);
+    ASSERT_GT(shape_state.animated_shape_count, 0);
+    ASSERT_GE(shape_state.clock_shapes[0], 0);
 
     struct KindCase {
         const char* what;
@@ -117,12 +119,12 @@ TEST_F(RenderResources, KindsFollowTheShape) {
     };
     const KindCase cases[] = {
         {"tetrahedron", 0, BUFFER_KIND_STATIC, true, true},
-        {"prism", prism_shape, BUFFER_KIND_STATIC, true, true},
-        {"first animated", animated_shapes[0].shape, BUFFER_KIND_DYNAMIC, false, false},
-        {"last animated", animated_shapes[animated_shape_count - 1].shape, BUFFER_KIND_DYNAMIC,
-         false, false},
-        {"clock 0", clock_shapes[0], BUFFER_KIND_DYNAMIC, false, false},
-        {"clock 3", clock_shapes[3], BUFFER_KIND_DYNAMIC, false, false},
+        {"prism", shape_state.prism_shape, BUFFER_KIND_STATIC, true, true},
+        {"first animated", shape_state.animated_shapes[0].shape, BUFFER_KIND_DYNAMIC, false, false},
+        {"last animated", shape_state.animated_shapes[shape_state.animated_shape_count - 1].shape,
+         BUFFER_KIND_DYNAMIC, false, false},
+        {"clock 0", shape_state.clock_shapes[0], BUFFER_KIND_DYNAMIC, false, false},
+        {"clock 3", shape_state.clock_shapes[3], BUFFER_KIND_DYNAMIC, false, false},
         {"4-D polytope", polytope, BUFFER_KIND_STREAM, false, true},
     };
     for (const KindCase& c : cases) {
@@ -138,7 +140,7 @@ TEST_F(RenderResources, BuffersHoldTheMeshAsFloatTriplesAndIndexPairs) {
     init_gl_resources_using(glfw_proc_lookup);
     ASSERT_EQ(render_state.buffers_available, 1);
     const int32_t solid = 4; // the dodecahedron: 20 vertices, 30 edges
-    const ShapeMesh& mesh = catalogue.meshes[solid];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[solid];
     const std::vector<float> points =
         buffer_contents<float>(GL_ARRAY_BUFFER, render_state.vertex_buffers[solid]);
     ASSERT_EQ(points.size(), (size_t)mesh.vertex_count * 3);
@@ -147,7 +149,7 @@ TEST_F(RenderResources, BuffersHoldTheMeshAsFloatTriplesAndIndexPairs) {
             EXPECT_EQ(points[3 * v + k], mesh.vertices[v][k]) << "vertex " << v;
 
     for (int32_t shape : {solid, first_shape_of_dims(4)}) {
-        const ShapeMesh& indexed = catalogue.meshes[shape];
+        const ShapeMesh& indexed = shape_state.catalogue.meshes[shape];
         const std::vector<uint16_t> indices =
             buffer_contents<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[shape]);
         ASSERT_EQ(indices.size(), (size_t)indexed.edge_count * 2) << "shape " << shape;
@@ -202,7 +204,7 @@ TEST_F(RenderResources, ResetForgetsEverything) {
     EXPECT_EQ(render_state.capture_width + render_state.capture_height, 0);
     EXPECT_EQ(render_state.bloom_chain.framebuffers[0], 0u);
     EXPECT_EQ(render_state.bloom_chain.built_width, 0);
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape) {
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape) {
         ASSERT_EQ(render_state.buffer_kind[shape], 0) << shape;
         ASSERT_EQ(render_state.vertex_buffers[shape] | render_state.element_buffers[shape], 0u)
             << shape;

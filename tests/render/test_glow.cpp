@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -114,7 +116,7 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     const BodyLook look = derive_body_look();
 
     const int32_t cube = 1;
-    const int edges = catalogue.meshes[cube].edge_count;
+    const int edges = shape_state.catalogue.meshes[cube].edge_count;
     const float alpha = 0.8f;
     const std::vector<FedLine> lines =
         feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha, look);

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
 using prismfall::render_state;
 
 using prismfall::settings;
@@ -88,7 +90,8 @@ Body lens_body(const Lens& lens) {
     for (int i = 0; i < 3; ++i) // the transposed rotation undoes the camera's turn
         world[i] = m[i * 4 + 0] * moved[0] + m[i * 4 + 1] * moved[1] + m[i * 4 + 2] * moved[2];
     Body body = {};
-    const int32_t shapes[] = {magnifier_shape, glass_ball_shape, mirror_ball_shape};
+    const int32_t shapes[] = {shape_state.magnifier_shape, shape_state.glass_ball_shape,
+                              shape_state.mirror_ball_shape};
     body.shape = shapes[(int)lens.kind];
     body.x = (float)world[0];
     body.y = (float)world[1];

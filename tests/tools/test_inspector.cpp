@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 // Catalogue used by most tests: 0 a finished cube; 1 a four-dimensional square pyramid kept at
@@ -226,7 +228,7 @@ TEST(InspectorTool, BadCommandLinesExitTwoWithTheUsageLine) {
 
 TEST(InspectorTool, ListHasOneLinePerBuiltEntry) {
     build_catalogue();
-    const int32_t expected_lines = catalogue.shape_count;
+    const int32_t expected_lines = shape_state.catalogue.shape_count;
     const ProcessResult result = run_process(PRISMFALL_SHAPES_PATH, {"list"});
     EXPECT_EQ(result.status, 0) << result.err;
     int32_t lines = 0;
