@@ -30,12 +30,20 @@ function(prismfall_rooms_below room out)
   set(${out} ${below} PARENT_SCOPE)
 endfunction()
 
-# prismfall_room(ROOM SOURCES...): the library prismfall_ROOM of the sources (and the room's
-# headers, for the check), linked PUBLIC to the rooms it uses.
+# prismfall_room(ROOM SOURCES...): the library prismfall_ROOM of the sources (the platform's
+# own of posix_*.cpp and win32_*.cpp; the room's headers too, for the check), linked PUBLIC to
+# the rooms it uses.
 function(prismfall_room room)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${room}/*.h)
   set(sources "")
-  foreach(source ${ARGN})
+  # Platform code lives in files of its own: posix_*.cpp or win32_*.cpp, the platform's only.
+  set(platform_sources ${ARGN})
+  if(WIN32)
+    list(FILTER platform_sources EXCLUDE REGEX "/posix_[a-z_]+\\.cpp$")
+  else()
+    list(FILTER platform_sources EXCLUDE REGEX "/win32_[a-z_]+\\.cpp$")
+  endif()
+  foreach(source ${platform_sources})
     get_filename_component(source ${source} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})
     list(APPEND sources ${source})
   endforeach()

@@ -280,10 +280,12 @@ void format_osd_value(const OsdRow& layout, char* out, size_t room) {
         format_text(out, room, layout.format, glow_mode_text());
         break;
     case OsdValue::CAMERA_PAN:
-        format_text(out, room, layout.format, (double)camera.cam_x, (double)camera.cam_y);
+        format_text(out, room, layout.format, (double)render_state.camera.cam_x,
+                    (double)render_state.camera.cam_y);
         break;
     case OsdValue::CAMERA_TURN:
-        format_text(out, room, layout.format, (double)camera.cam_yaw, (double)camera.cam_pitch);
+        format_text(out, room, layout.format, (double)render_state.camera.cam_yaw,
+                    (double)render_state.camera.cam_pitch);
         break;
     }
 }
