@@ -94,18 +94,18 @@ bool is_lens_shape(int32_t shape) {
            is_pair(shape, shape_state.mirror_ball_shape);
 }
 
-static void append(LensList& list, int i) {
+static void list_lens(LensList& list, int i) {
     if (list.count < MAX_BODIES) list.bodies[list.count++] = i;
 }
 
 // Puts a lens body into its list; false for a body drawn as lines.
 static bool sort_lens(const Body& body, int i) {
     if (is_pair(body.shape, shape_state.magnifier_shape))
-        append(body_state.magnifiers, i);
+        list_lens(body_state.magnifiers, i);
     else if (is_pair(body.shape, shape_state.glass_ball_shape))
-        append(body_state.glass_balls, i);
+        list_lens(body_state.glass_balls, i);
     else if (is_pair(body.shape, shape_state.mirror_ball_shape))
-        append(body_state.mirror_balls, i);
+        list_lens(body_state.mirror_balls, i);
     else
         return false;
     return true;
