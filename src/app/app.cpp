@@ -187,8 +187,25 @@ static double frame_start_time() {
     return fixed_frame_step > 0.0 ? 0.0 : window_time();
 }
 
+unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds) {
+    // The bits of the fine clock spread over the whole seed (a splitmix step), so seeds a
+    // nanosecond apart differ in many bits.
+    uint64_t z = (uint64_t)clock_nanoseconds + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return (unsigned)((uint64_t)calendar_seconds ^ z ^ (z >> 32));
+}
+
+unsigned clock_seed() {
+    const auto since_epoch = std::chrono::high_resolution_clock::now().time_since_epoch();
+    return start_seed(
+        (long long)time(nullptr),
+        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
+}
+
 int start_up() {
-    srand(forced_seed >= 0 ? (unsigned)forced_seed : (unsigned)time(nullptr));
+    srand(forced_seed >= 0 ? (unsigned)forced_seed : clock_seed());
     const auto build_start = std::chrono::steady_clock::now();
     build_catalogue();
     run_figures.catalogue_ms = milliseconds_since(build_start);

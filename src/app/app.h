@@ -54,6 +54,13 @@ struct RunFigures {
 };
 extern RunFigures run_figures;
 
+// The seed of a start-up that none was forced on: the calendar time (seconds) with a finer
+// clock (nanoseconds) mixed in, so that programs started in the same second, as a screensaver
+// daemon starts one per monitor, draw different fields.
+unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds);
+// start_seed of the clocks as they read now.
+unsigned clock_seed();
+
 // Puts every piece of run state back to its value at process start, so one process can run
 // several start-up and shutdown cycles (tests, tools): the settings, the saver's options and
 // hack-mode target, the run mode, the seed and the fixed step, the frame state, the pool and the

@@ -7,6 +7,7 @@
 
 CursorReference cursor_reference = {0, 0.0, 0.0};
 int quit_requested = 0;
+bool (*pointer_moved_by_layout)() = nullptr;
 
 void install_screensaver_input(GLFWwindow* window) {
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
@@ -29,8 +30,13 @@ void screensaver_cursor_pos_callback(GLFWwindow*, double x, double y) {
         cursor_reference = {1, x, y};
         return;
     }
-    if (std::fabs(x - cursor_reference.x) > CURSOR_QUIT_DISTANCE ||
-        std::fabs(y - cursor_reference.y) > CURSOR_QUIT_DISTANCE) {
-        quit_requested = 1;
+    if (std::fabs(x - cursor_reference.x) <= CURSOR_QUIT_DISTANCE &&
+        std::fabs(y - cursor_reference.y) <= CURSOR_QUIT_DISTANCE)
+        return;
+    // The server keeps the pointer on its monitor when monitors move: no user moved it there.
+    if (pointer_moved_by_layout && pointer_moved_by_layout()) {
+        cursor_reference = {1, x, y};
+        return;
     }
+    quit_requested = 1;
 }

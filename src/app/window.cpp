@@ -16,7 +16,6 @@
 #include <cstring>
 
 HackTarget hack_target = {HackTargetKind::none, 0, {}};
-WindowIcon window_icon = {};
 GLFWwindow* main_window = nullptr;
 
 inline constexpr int MULTISAMPLES = 4;             // samples per pixel of the GLFW window
@@ -146,6 +145,8 @@ static GLFWwindow* create_glfw_window(int screensaver) {
     // window of another monitor): the desktop would show, and the saver run on unseen, out of
     // reach of its input. It stays, covering its monitor, and a move over it ends it.
     glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
+    // GLFW would move the pointer to the middle of the monitor, and leave it there at the end.
+    glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     return glfwCreateWindow(mode.width, mode.height, WINDOW_TITLE, monitor, nullptr);
 }
 
@@ -159,20 +160,6 @@ static void report_glfw_error(int, const char* description) {
     glfw_errors_reported += 1;
     print_to(stderr, "%s: GLFW: %s\n", saver_window ? "prismfall-saver" : "prismfall",
              description ? description : "");
-}
-
-// The desktop picks the image of the size it shows from those the icon holds.
-static void set_window_icon(GLFWwindow* window) {
-    if (window_icon.count <= 0) return;
-    GLFWimage images[WINDOW_ICON_IMAGE_LIMIT];
-    const int count =
-        window_icon.count < WINDOW_ICON_IMAGE_LIMIT ? window_icon.count : WINDOW_ICON_IMAGE_LIMIT;
-    for (int i = 0; i < count; i++) {
-        const WindowIconImage& image = window_icon.images[i];
-        // GLFW only reads the pixels; its image record has no const.
-        images[i] = {image.size, image.size, const_cast<unsigned char*>(image.pixels)};
-    }
-    glfwSetWindowIcon(window, count, images);
 }
 
 static bool open_glfw_window(int screensaver) {

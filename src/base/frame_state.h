@@ -21,6 +21,10 @@ struct FrameState {
     uint32_t verts = 0;   // vertices submitted this frame
     int width = 0;        // this frame's framebuffer width, pixels
     int height = 1;       // this frame's framebuffer height, pixels, at least 1
+    // The height, pixels, that the 60-degree field of view spans in this frame, for another
+    // monitor's slice of the primary view (the primary's height at this frame's scale); 0 for a
+    // frame that shows the whole field, whose own height it spans.
+    double field_height = 0.0;
 };
 
 extern FrameState frame_state;

@@ -131,17 +131,17 @@ void move_body(Body& body, int i, const FrameConstants& k, float step) {
     body_moved(i);
 }
 
-bool advance_body(int i, const FrameConstants& k, float step, float& d2) {
+BodyStep advance_body(int i, const FrameConstants& k, float step, float& d2) {
     Body& body = body_state.pool[i];
     move_body(body, i, k, step);
     if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
     d2 = body.x * body.x + body.y * body.y + body.z * body.z;
     if (d2 > settings.render_dist * settings.render_dist) {
         spawn_body(body, false, body_state.active, i);
-        return false;
+        return BodyStep::hidden;
     }
-    if (sort_lens(body, i)) return false;
-    return body_in_frustum(body, d2);
+    if (sort_lens(body, i)) return BodyStep::hidden;
+    return body_in_frustum(body, d2) ? BodyStep::drawn : BodyStep::culled;
 }
 
 #ifndef NDEBUG

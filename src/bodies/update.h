@@ -50,10 +50,16 @@ void move_body(Body& body, int i, const FrameConstants& k, float step);
 // (seconds), empty the lens lists.
 void begin_body_pass(double time);
 
+// What a slot's step of the body pass left it as this frame.
+enum class BodyStep {
+    hidden, // recycled past the render distance, or a lens: drawn by no view as lines
+    culled, // outside the frustum of the first view
+    drawn,  // to be drawn as lines
+};
+
 // One live slot i of the body pass, a step of step seconds: move, fade in, recycle past the
-// render distance, list a lens, cull. True when the body is to be drawn as lines this frame, with
-// d2 its squared distance from the origin.
-bool advance_body(int i, const FrameConstants& k, float step, float& d2);
+// render distance, list a lens, cull. d2 gets its squared distance from the origin.
+BodyStep advance_body(int i, const FrameConstants& k, float step, float& d2);
 
 // True when the shape is one of the lens shapes, drawn by the lens passes instead of as lines.
 bool is_lens_shape(int32_t shape);

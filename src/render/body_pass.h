@@ -9,8 +9,10 @@
 // the glow and lens passes.
 void update_bodies(float step, double time);
 
-// Draws the field once more into another view (the current context, matrices and frustum
-// planes), as this frame's body pass left it: every live body but the lenses, culled against the
-// current frustum, with the legacy glow, moving, recycling and counting nothing. Flicker takes
-// its draws from flicker_draw (0 .. 32767), so the program's random sequence is left alone.
+// Draws the field once more into another view (the current context, matrices, frustum planes
+// and frame size), as this frame's body pass left it: every live body but the lenses and those
+// just recycled, culled against the current frustum, then the bloom and the lens passes, as in
+// the first view, moving and recycling nothing (its batches count). A body the first view drew
+// keeps its flicker; one it culled takes its draw from flicker_draw (0 .. 32767), so the program's
+// random sequence is left alone.
 void draw_bodies_again(int (*flicker_draw)());

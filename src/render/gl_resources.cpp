@@ -11,12 +11,17 @@
 // the driver takes one, which on a software renderer costs far less than glCopyTexSubImage2D from
 // a window with samples; the first blit of each kind is checked, and a refused one falls back to
 // the copy for the rest of the run.
+//
+// The capture texture, its blit target and the bloom chain belong to the view being drawn: a
+// window of another monitor keeps its own in a ViewTargets record, exchanged with these while its
+// context draws (framebuffers are not shared between contexts, and each frame has its own size).
 #include "render/gl_resources.h"
 
 #include "render/gl_api.h"
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "shapes/animated.h"
 
@@ -109,13 +114,14 @@ void define_texture(int width, int height, GLint format = GL_RGB) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The window's samples per pixel, and whether the driver can resolve and scale in one blit.
-void read_frame_format() {
+// The current window's samples per pixel, and whether the driver can resolve and scale in one
+// blit.
+void read_frame_format(int& samples_per_pixel, int& scaled_resolve) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    render_state.frame_samples = samples > 0 ? samples : 0;
+    samples_per_pixel = samples > 0 ? samples : 0;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    render_state.scaled_resolve_available =
+    scaled_resolve =
         extensions && has_extension(extensions, "GL_EXT_framebuffer_multisample_blit_scaled");
 }
 
@@ -164,7 +170,7 @@ void init_gl_resources_using(GlProcLookup lookup) {
     render_state.gl.active_texture = look_up<PFNGLACTIVETEXTUREPROC>(lookup, "glActiveTexture");
     render_state.gl.blit_framebuffer =
         look_up<PFNGLBLITFRAMEBUFFERPROC>(lookup, "glBlitFramebuffer");
-    read_frame_format();
+    read_frame_format(render_state.frame_samples, render_state.scaled_resolve_available);
     // The completeness test is optional: without it the chain is trusted as built.
     if (render_state.gl.gen_framebuffers && render_state.gl.bind_framebuffer &&
         render_state.gl.framebuffer_texture_2d && render_state.gl.delete_framebuffers)
@@ -303,15 +309,20 @@ bool attach_level(GLuint framebuffer, GLuint texture) {
     return render_state.gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// The Bayer index of cell (x, y) of the dither pattern, 0 .. DITHER_SIDE^2 - 1.
+} // namespace
+
 int bayer_index(int x, int y) {
     int index = 0;
-    for (int bit = DITHER_SIDE / 2; bit > 0; bit >>= 1) {
+    // The finest bit of the position gives the most significant digit of the index, so each
+    // run of the order from 0 is spread evenly over the pattern, single pixels first.
+    for (int bit = 1; bit < DITHER_SIDE; bit <<= 1) {
         const int bx = (x & bit) != 0, by = (y & bit) != 0;
-        index = index * 4 + ((bx ^ by) << 1 | by); // lower row 0 2, upper row 3 1, nested
+        index = index * 4 + ((bx ^ by) << 1 | by); // in each 2 x 2: lower row 0 2, upper row 3 1
     }
     return index;
 }
+
+namespace {
 
 // The dither as a 16-bit texture about 0.5 (added with a signed add that takes 0.5 off): cell
 // values (index + 0.5) / 64 - 0.5 of one 8-bit step.
@@ -373,6 +384,33 @@ bool make_bloom_chain(BloomChain& chain, int width, int height, GLint format) {
 }
 
 } // namespace
+
+ViewTargets new_view_targets() {
+    ViewTargets fresh = {};
+    read_frame_format(fresh.frame_samples, fresh.scaled_resolve_available);
+    fresh.capture_blit = fresh.halving_blit = BLIT_UNTRIED;
+    return fresh;
+}
+
+void swap_view_targets(ViewTargets& targets) {
+    std::swap(render_state.capture_texture, targets.capture_texture);
+    std::swap(render_state.capture_width, targets.capture_width);
+    std::swap(render_state.capture_height, targets.capture_height);
+    std::swap(render_state.capture_framebuffer, targets.capture_framebuffer);
+    std::swap(render_state.frame_samples, targets.frame_samples);
+    std::swap(render_state.scaled_resolve_available, targets.scaled_resolve_available);
+    std::swap(render_state.capture_blit, targets.capture_blit);
+    std::swap(render_state.halving_blit, targets.halving_blit);
+    std::swap(render_state.bloom_chain, targets.bloom_chain);
+}
+
+void release_view_targets(ViewTargets& targets) {
+    if (targets.bloom_chain.framebuffers[0] != 0) delete_bloom_chain(targets.bloom_chain);
+    if (targets.capture_framebuffer != 0)
+        render_state.gl.delete_framebuffers(1, &targets.capture_framebuffer);
+    if (targets.capture_texture != 0) glDeleteTextures(1, &targets.capture_texture);
+    targets = {};
+}
 
 bool build_bloom_chain(int width, int height) {
     if (!render_state.framebuffers_available) return false;

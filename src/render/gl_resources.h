@@ -64,6 +64,12 @@ struct BloomChain {
 // centred on 0 so the mean brightness stays.
 inline constexpr int DITHER_SIDE = 8;
 
+// The Bayer index of cell (x, y) of the dither pattern, 0 .. DITHER_SIDE^2 - 1, row y = 0 at the
+// bottom: the standard recursive matrix, whose cells of index below 4 form the 2 x 2 matrix half
+// the pattern's side apart and those below 16 the 4 x 4 one a quarter apart, so that whatever
+// part of the pattern a rounding keeps is spread over single pixels.
+int bayer_index(int x, int y);
+
 // A texel format of the bloom chain: unsigned normalised, so every value saturates at 1.
 struct BloomFormat {
     GLint internal_format;
@@ -109,6 +115,28 @@ struct RenderState {
 extern RenderState render_state;
 
 } // namespace prismfall
+
+// What one window's context owns beside the objects it shares with the first one: the frame
+// copy, the bloom chain and the blits of its own framebuffer. The globals above hold the current
+// view's; another view's wait in a record like this while its context is not drawn.
+struct ViewTargets {
+    GLuint capture_texture;
+    int capture_width, capture_height;
+    GLuint capture_framebuffer;
+    int frame_samples;
+    int scaled_resolve_available;
+    BlitState capture_blit, halving_blit;
+    BloomChain bloom_chain;
+};
+
+// A view's targets for the context now current: nothing made yet, its framebuffer's format read.
+ViewTargets new_view_targets();
+// Exchanges the current view's targets with the record's: called once with a view's context
+// made current, and once more before another view is drawn.
+void swap_view_targets(ViewTargets& targets);
+// Deletes the record's textures and framebuffers, with its context current (the textures would
+// outlive the context, whose share group keeps them).
+void release_view_targets(ViewTargets& targets);
 
 // Forgets every resource (as after losing the context), so a new context can be set up.
 void reset_gl_resources();

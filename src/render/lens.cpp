@@ -19,11 +19,14 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "base/frame_state.h"
 #include "bodies/pool.h"
 #include "render/draw.h"
 #include "render/far_fade.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+
+using prismfall::frame_state;
 
 using prismfall::render_state;
 
@@ -192,9 +195,11 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
         return false;
     if (depth < 0.0 || depth > 1.0) return false;
     const float scale = kind.size_factor * body.size;
-    const double radius = scale * (0.5 * height) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
+    // A slice of a larger picture sizes its lenses by the whole picture's field.
+    const double field = frame_state.field_height > 0.0 ? frame_state.field_height : (double)height;
+    const double radius = scale * (0.5 * field) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
     if (radius < MIN_RADIUS) return false;
-    lens.radius = std::min(radius, kind.radius_limit * height);
+    lens.radius = std::min(radius, kind.radius_limit * field);
     if (!reaches_frame(lens, width, height)) return false;
     lens_light(body, lens);
     return true;
@@ -259,7 +264,16 @@ PixelRect mirror_ball_samples(const LensSpot& lens, const PixelRect& cells) {
     return clipped(ring, scaled_about_centre(lens, cells, std::max(h, r)));
 }
 
-// The frame pixels one placed lens of the kind reads from the copy; empty when none.
+// The span lo .. hi of a frame side of size pixels, brought within the side but never to less
+// than its nearest edge texel: the copy texture clamps to the edge, so a sample beyond the side
+// reads the texel on it.
+void clamp_span(double& lo, double& hi, double size) {
+    lo = std::clamp(lo, 0.0, size - 1.0);
+    hi = std::clamp(hi, 1.0, size);
+}
+
+// The frame pixels one placed lens of the kind reads from the copy, clamped to the edge texels
+// where it samples beyond the frame.
 PixelRect lens_samples(const LensSpot& lens, int kind, const PixelRect& frame) {
     const double grow = CELL_REACH * lens.radius;
     const PixelRect disc = {lens.x - lens.radius, lens.y - lens.radius, lens.x + lens.radius,
@@ -270,7 +284,9 @@ PixelRect lens_samples(const LensSpot& lens, int kind, const PixelRect& frame) {
     PixelRect sampled = LENS_KINDS[kind].samples(lens, cells);
     sampled = {sampled.x0 - SAMPLE_MARGIN, sampled.y0 - SAMPLE_MARGIN, sampled.x1 + SAMPLE_MARGIN,
                sampled.y1 + SAMPLE_MARGIN};
-    return clipped(sampled, frame);
+    clamp_span(sampled.x0, sampled.x1, frame.x1);
+    clamp_span(sampled.y0, sampled.y1, frame.y1);
+    return sampled;
 }
 
 // Merges the two rectangles whose joint bounds add the fewest pixels; false when even that adds

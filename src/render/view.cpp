@@ -32,10 +32,6 @@ void set_fixed_gl_state() {
 }
 
 void set_frame_view(int width, int height) {
-    set_turned_frame_view(width, height, 0.0f);
-}
-
-void set_turned_frame_view(int width, int height, float turn) {
     // A minimised window reports height 0; drawing it 1 pixel high keeps the aspect finite.
     if (height < 1) height = 1;
     glViewport(0, 0, width, height);
@@ -44,10 +40,12 @@ void set_turned_frame_view(int width, int height, float turn) {
     glLoadIdentity();
     gluPerspective(FIELD_OF_VIEW, (double)width / (double)height, NEAR_PLANE,
                    settings.render_dist + FAR_PLANE_MARGIN);
+    load_camera_view();
+}
+
+void load_camera_view() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    // The viewer turns about the vertical axis before the camera's own turns.
-    if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
     glRotatef(render_state.camera.cam_pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(render_state.camera.cam_yaw, 0.0f, 1.0f, 0.0f);
     glTranslatef(-render_state.camera.cam_x, -render_state.camera.cam_y, 0.0f);

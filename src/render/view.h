@@ -6,7 +6,7 @@
 
 #include "render/draw.h" // FIELD_OF_VIEW, the projection's
 
-inline constexpr double NEAR_PLANE = 0.5;     // near clipping plane, world units
+inline constexpr double NEAR_PLANE = 0.5; // near clipping plane, world units
 // Far plane beyond the render distance, world units.
 inline constexpr double FAR_PLANE_MARGIN = 80.0;
 inline constexpr float CLEAR_COLOUR[4] = {0.006f, 0.01f, 0.035f, 1.0f}; // near-black blue, RGBA
@@ -24,9 +24,8 @@ struct Camera {
 // below 1 is drawn as 1 (the width is taken as it is).
 void set_frame_view(int width, int height);
 
-// The same view turned by `turn` degrees about the vertical axis (positive looks right), for a
-// monitor beside the primary one.
-void set_turned_frame_view(int width, int height, float turn);
+// The camera transform alone, loaded into the model-view matrix (left selected).
+void load_camera_view();
 
 // The GL state that stays for the whole run in a context: additive blending, smooth lines with
 // the nicest hint, multisampling.

@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/saver_options.h"
 #include "render/gl_api.h"
+#include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "support/display.h"
 #include "support/run_fixture.h"
@@ -15,6 +16,7 @@
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <gtest/gtest.h>
 #include <map>
@@ -81,6 +83,84 @@ TEST_F(FrameLoop, ClearsToTheNearBlackBlue) {
     EXPECT_NEAR(pixel[0], 0.006 * 255, 1.0);
     EXPECT_NEAR(pixel[1], 0.01 * 255, 1.0);
     EXPECT_NEAR(pixel[2], 0.035 * 255, 1.0);
+}
+
+namespace {
+
+// The back buffer of the application window; Mesa's software swap leaves the frame in it.
+std::vector<unsigned char> read_frame() {
+    std::vector<unsigned char> frame((size_t)APP_WINDOW_WIDTH * APP_WINDOW_HEIGHT * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    return frame;
+}
+
+} // namespace
+
+TEST_F(FrameLoop, TheBloomDitherIsSpreadOverSinglePixels) {
+    // A seeded default frame, bloom on, drawn twice with the field held still: as it is, and with
+    // the composite's dither left out (no second texture unit). Where the two differ is what the
+    // dither did: it tips about half the pixels of every smooth stretch to the next step, and an
+    // ordered dither spreads those over single pixels, so that no block of 2 x 2 pixels or more
+    // of it repeats 4 or 8 pixels across or up, as the blocks of an order that fills one quadrant
+    // of the pattern before the next would.
+    forced_seed = 1;
+    fixed_frame_step = 0.02;
+    ASSERT_EQ(start_up(), 0);
+    settings.perf_hud = 0;
+    last_input_time = -1e9; // the panel stays hidden
+    for (int f = 0; f < 30; ++f)
+        ASSERT_TRUE(run_frame()); // the bodies fade in
+    settings.paused = 1;
+    const FrameClock clock = frame_clock;
+    srand(7); // the same flicker in both
+    ASSERT_TRUE(run_frame());
+    const std::vector<unsigned char> dithered = read_frame();
+    frame_clock = clock;
+    srand(7);
+    render_state.gl.active_texture = nullptr;
+    ASSERT_TRUE(run_frame());
+    const std::vector<unsigned char> plain = read_frame();
+    forced_seed = NO_FORCED_SEED;
+    fixed_frame_step = 0.0;
+    ASSERT_NE(render_state.bloom_chain.dither_texture, 0u) << "a 16-bit chain with its dither";
+
+    // What the dither changed at each pixel, one code for the three channels' differences.
+    const int width = APP_WINDOW_WIDTH, height = APP_WINDOW_HEIGHT;
+    std::vector<int> change((size_t)width * height);
+    int changed = 0;
+    for (size_t i = 0; i < change.size(); ++i) {
+        int code = 0;
+        for (int k = 0; k < 3; ++k)
+            code = code * 16 + (dithered[3 * i + k] - plain[3 * i + k] + 8);
+        change[i] = code == 0x888 ? 0 : code;
+        changed += change[i] != 0;
+    }
+    EXPECT_GT(changed, width * height / 4) << "the dither tips pixels";
+    // Whether the 2 x 2 pixels at (x, y) all took the same change.
+    auto block = [&](int x, int y) {
+        const int c = change[(size_t)y * width + x];
+        return c != 0 && change[(size_t)y * width + x + 1] == c &&
+                       change[(size_t)(y + 1) * width + x] == c &&
+                       change[(size_t)(y + 1) * width + x + 1] == c
+                   ? c
+                   : 0;
+    };
+    int repeats = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y + 1 < height; ++y)
+        for (int x = 0; x + 1 < width; ++x) {
+            const int c = block(x, y);
+            if (c == 0) continue;
+            for (int period : {4, 8}) {
+                const bool across = x + period + 1 < width && block(x + period, y) == c;
+                const bool up = y + period + 1 < height && block(x, y + period) == c;
+                if (!across && !up) continue;
+                if (repeats++ == 0) first_x = x, first_y = y;
+            }
+        }
+    EXPECT_EQ(repeats, 0) << "of " << changed << " pixels changed; the first block at " << first_x
+                          << ", " << first_y;
 }
 
 TEST_F(FrameLoop, StartUpSetsTheFixedState) {

@@ -128,22 +128,28 @@ TEST_F(RenderDraw, ColourFollowsTheHueTheOffsetAndTheBrightness) {
     // are in the proportions of the line colour, and scale with the brightness. The bodies are
     // dim enough that no channel saturates where edges meet.
     init_gl_resources_using(glfw_proc_lookup);
-    settings.hue = 0.0f;
     struct ColourCase {
+        float hue; // the global hue, degrees
         int multicolor;
         float hue_offset, brightness;
         Rgb colour; // hue_to_rgb of the body's hue at saturation 0.9
     };
     const ColourCase cases[] = {
-        {0, 0.0f, 0.3f, {1.0f, 0.1f, 0.1f}},
-        {0, 180.0f, 0.3f, {1.0f, 0.1f, 0.1f}}, // the offset is ignored without multicolour
-        {1, 0.0f, 0.3f, {1.0f, 0.1f, 0.1f}},
-        {1, 180.0f, 0.3f, {0.1f, 1.0f, 1.0f}}, // the opposite hue
-        {1, 120.0f, 0.3f, {0.1f, 1.0f, 0.1f}},
-        {0, 0.0f, 0.15f, {1.0f, 0.1f, 0.1f}}, // dimmed lines
+        {0.0f, 0, 0.0f, 0.3f, {1.0f, 0.1f, 0.1f}},
+        {0.0f, 0, 180.0f, 0.3f, {1.0f, 0.1f, 0.1f}}, // the offset is ignored without multicolour
+        {0.0f, 1, 0.0f, 0.3f, {1.0f, 0.1f, 0.1f}},
+        {0.0f, 1, 180.0f, 0.3f, {0.1f, 1.0f, 1.0f}}, // the opposite hue
+        {0.0f, 1, 120.0f, 0.3f, {0.1f, 1.0f, 0.1f}},
+        {0.0f, 0, 0.0f, 0.15f, {1.0f, 0.1f, 0.1f}}, // dimmed lines
+        // Multicolour adds the offset to the global hue: 120 + 120 is blue, where either alone
+        // is green; 300 + 120 wraps round to yellow. Without it the global hue alone counts.
+        {120.0f, 1, 120.0f, 0.3f, {0.1f, 0.1f, 1.0f}},
+        {300.0f, 1, 120.0f, 0.3f, {1.0f, 1.0f, 0.1f}},
+        {60.0f, 0, 180.0f, 0.3f, {1.0f, 1.0f, 0.1f}},
     };
     double reference = 0.0; // light per unit of brightness and colour, from the first case
     for (const ColourCase& c : cases) {
+        settings.hue = c.hue;
         settings.multicolor = c.multicolor;
         Body body = make_body(1, 0.0f, 0.0f, 10.0f, 2.0f);
         body.hue_offset = c.hue_offset;
@@ -158,7 +164,8 @@ TEST_F(RenderDraw, ColourFollowsTheHueTheOffsetAndTheBrightness) {
         const double expected_total = expected[0] + expected[1] + expected[2];
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(sums[k] / total, expected[k] / expected_total, 0.01)
-                << "multicolor " << c.multicolor << " offset " << c.hue_offset << " channel " << k;
+                << "hue " << c.hue << " multicolor " << c.multicolor << " offset " << c.hue_offset
+                << " channel " << k;
         const double light = total / (c.brightness * expected_total);
         if (reference == 0.0) reference = light;
         EXPECT_NEAR(light / reference, 1.0, 0.03) << "brightness " << c.brightness;

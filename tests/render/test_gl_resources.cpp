@@ -377,3 +377,41 @@ TEST_F(RenderBloom, RunsWithoutTheCompletenessTest) {
     EXPECT_EQ(render_state.bloom_chain.built_width, 1100);
     EXPECT_NE(render_state.bloom_chain.framebuffers[BLOOM_LEVELS - 1], 0u);
 }
+
+TEST(RenderDither, TheOrderIsTheStandardBayerMatrix) {
+    // The 8 x 8 Bayer matrix, row by row, in the recursion M(2n) = [4 M(n), 4 M(n) + 2;
+    // 4 M(n) + 3, 4 M(n) + 1] from M(1) = 0: neighbouring cells lie half the range apart.
+    constexpr int BAYER_8[8][8] = {
+        {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+        {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+        {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+        {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+    };
+    constexpr int BAYER_2[2][2] = {{0, 2}, {3, 1}};
+    constexpr int BAYER_4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    ASSERT_EQ(DITHER_SIDE, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(bayer_index(x, y), BAYER_8[y][x]) << "cell " << x << ", " << y;
+    // Its prefixes: the cells of index below 4 are the 2 x 2 matrix, 4 cells apart, and those
+    // below 16 the 4 x 4 matrix, 2 apart; and in the corner n x n cells of the pattern each
+    // index over 64 / n^2 is the standard n x n matrix again.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int index = bayer_index(x, y);
+            if (index < 4) {
+                EXPECT_EQ(x % 4 + y % 4, 0) << "index " << index;
+                EXPECT_EQ(index, BAYER_2[y / 4][x / 4]) << "index " << index;
+            }
+            if (index < 16) {
+                EXPECT_EQ(x % 2 + y % 2, 0) << "index " << index;
+                EXPECT_EQ(index, BAYER_4[y / 2][x / 2]) << "index " << index;
+            }
+            if (x < 2 && y < 2) {
+                EXPECT_EQ(index / 16, BAYER_2[y][x]);
+            }
+            if (x < 4 && y < 4) {
+                EXPECT_EQ(index / 4, BAYER_4[y][x]);
+            }
+        }
+}

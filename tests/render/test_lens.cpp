@@ -29,8 +29,15 @@ using prismfall::body_state;
 
 namespace {
 
-// Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
-const double FOCAL_PIXELS = (VIEW_HEIGHT / 2.0) / std::tan(std::numbers::pi / 6.0);
+// The frame the lens passes draw on: the lower left width x height pixels of the window.
+struct FrameSize {
+    int width, height;
+    // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
+    double focal() const { return (height / 2.0) / std::tan(std::numbers::pi / 6.0); }
+};
+constexpr FrameSize WINDOW_FRAME = {VIEW_WIDTH, VIEW_HEIGHT};
+
+const double FOCAL_PIXELS = WINDOW_FRAME.focal();
 const double CENTRE_X = VIEW_WIDTH / 2.0;  // window pixels
 const double CENTRE_Y = VIEW_HEIGHT / 2.0; // window pixels
 constexpr int CELL = 10;                   // side of a cell of the cell field, pixels
@@ -62,7 +69,9 @@ struct Lens {
     float size;
     float fade = 1.0f;
     float hue_offset = 0.0f;
-    double radius() const { return size_factor(kind) * size * FOCAL_PIXELS / depth; }
+    double radius(const FrameSize& frame = WINDOW_FRAME) const {
+        return size_factor(kind) * size * frame.focal() / depth;
+    }
 };
 
 // A camera turned about y by yaw degrees after a translation.
@@ -79,12 +88,13 @@ void load_camera(const CameraPose& camera) {
     glTranslated(camera.tx, camera.ty, camera.tz);
 }
 
-// The body whose eye-space position under the loaded camera is where the lens lands.
-Body lens_body(const Lens& lens) {
+// The body whose eye-space position under the loaded camera is where the lens lands on the frame.
+Body lens_body(const Lens& lens, const FrameSize& frame) {
     double m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    const double eye[3] = {(lens.sx - CENTRE_X) * lens.depth / FOCAL_PIXELS,
-                           (lens.sy - CENTRE_Y) * lens.depth / FOCAL_PIXELS, -lens.depth};
+    const double focal = frame.focal();
+    const double eye[3] = {(lens.sx - frame.width / 2.0) * lens.depth / focal,
+                           (lens.sy - frame.height / 2.0) * lens.depth / focal, -lens.depth};
     const double moved[3] = {eye[0] - m[12], eye[1] - m[13], eye[2] - m[14]};
     double world[3];
     for (int i = 0; i < 3; ++i) // the transposed rotation undoes the camera's turn
@@ -104,18 +114,19 @@ Body lens_body(const Lens& lens) {
     return body;
 }
 
-// Puts the lenses into the pool and their lists in the given order and runs the lens passes.
-void run_lens_passes(const std::vector<Lens>& lenses) {
+// Puts the lenses into the pool and their lists in the given order and runs the lens passes
+// over the frame.
+void run_lens_passes(const std::vector<Lens>& lenses, const FrameSize& frame = WINDOW_FRAME) {
     static LensList lists[3];
     for (LensList& list : lists)
         list.count = 0;
     for (size_t i = 0; i < lenses.size(); ++i) {
-        body_state.pool[i] = lens_body(lenses[i]);
+        body_state.pool[i] = lens_body(lenses[i], frame);
         LensList& list = lists[(int)lenses[i].kind];
         list.bodies[list.count++] = (int32_t)i;
     }
     body_state.active = (int)lenses.size();
-    draw_lens_passes(lists[0], lists[1], lists[2], VIEW_WIDTH, VIEW_HEIGHT);
+    draw_lens_passes(lists[0], lists[1], lists[2], frame.width, frame.height);
 }
 
 Image blank_field(uint8_t level) {
@@ -264,10 +275,11 @@ class RenderLens : public RenderGlTest {
         return read_back_buffer();
     }
 
-    // Fills the whole capture texture, also the part no frame is copied to, with one grey level
-    // (black by default), so that discs reaching beyond the frame sample something known.
-    static void blacken_capture_texture(uint8_t level = 0) {
-        capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
+    // Fills the whole capture texture for the frame, also the part no frame is copied to, with
+    // one grey level (black by default), so that discs reaching beyond the frame sample
+    // something known.
+    static void blacken_capture_texture(uint8_t level = 0, const FrameSize& frame = WINDOW_FRAME) {
+        capture_frame(frame.width, frame.height);
         const std::vector<uint8_t> flat(
             (size_t)render_state.capture_width * render_state.capture_height * 3, level);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -434,18 +446,24 @@ TEST_F(RenderLens, RimsTakeTheLensHue) {
     // proportions of the rim colour. Faded to stay clear of saturation.
     struct RimCase {
         Kind kind;
+        float hue; // the global hue, degrees
         int multicolor;
         float hue_offset;
         Rgb colour;
     };
     const RimCase cases[] = {
-        {Kind::magnifier, 0, 120.0f, {1.0f, 0.1f, 0.1f}}, // the global hue, 0
-        {Kind::magnifier, 1, 120.0f, {0.1f, 1.0f, 0.1f}}, // the body's own hue
-        {Kind::glass, 0, 120.0f, {1.0f, 0.58f, 0.58f}},   // paler: 0.6, then 70/30 with white
-        {Kind::glass, 1, 240.0f, {0.58f, 0.58f, 1.0f}},
+        {Kind::magnifier, 0.0f, 0, 120.0f, {1.0f, 0.1f, 0.1f}}, // the global hue, 0
+        {Kind::magnifier, 0.0f, 1, 120.0f, {0.1f, 1.0f, 0.1f}}, // the body's own hue
+        {Kind::glass, 0.0f, 0, 120.0f, {1.0f, 0.58f, 0.58f}},   // paler: 0.6, then 70/30 with white
+        {Kind::glass, 0.0f, 1, 240.0f, {0.58f, 0.58f, 1.0f}},
+        // The body's own hue is the global hue plus its offset: 120 + 120 is blue, where either
+        // alone is green; 300 + 120 wraps round to yellow.
+        {Kind::magnifier, 120.0f, 1, 120.0f, {0.1f, 0.1f, 1.0f}},
+        {Kind::magnifier, 120.0f, 0, 120.0f, {0.1f, 1.0f, 0.1f}},
+        {Kind::glass, 300.0f, 1, 120.0f, {1.0f, 1.0f, 0.58f}},
     };
-    settings.hue = 0.0f;
     for (const RimCase& c : cases) {
+        settings.hue = c.hue;
         settings.multicolor = c.multicolor;
         const Lens lens = {c.kind, CENTRE_X, CENTRE_Y, 12.0, 2.0f, 0.3f, c.hue_offset};
         const Image image = lenses_over(blank_field(0), {lens});
@@ -463,7 +481,8 @@ TEST_F(RenderLens, RimsTakeTheLensHue) {
         ASSERT_GT(total, 0.0) << kind_name(c.kind);
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(sums[k] / total, expected[k] / expected_total, 0.012)
-                << kind_name(c.kind) << " multicolor " << c.multicolor << " channel " << k;
+                << kind_name(c.kind) << " hue " << c.hue << " multicolor " << c.multicolor
+                << " channel " << k;
     }
 }
 
@@ -652,6 +671,75 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
             EXPECT_EQ(std::count(texels.begin(), texels.end(), WHITE), (long)texels.size())
                 << c.name << way << ": nothing copied";
         }
+}
+
+TEST_F(RenderLens, DiscsSamplingBeyondTheFrameShowItsEdgeTexels) {
+    // A lens reaching into the frame across an edge or a corner, its centre 0.6 R beyond it: the
+    // magnifier enlarges the circle of R / 2.3 about its centre, the glass ball shows what lies
+    // 0.6 R and more across its centre, so every sample falls beyond the frame, where the copy
+    // texture clamps to the frame's edge texels. The texture holds an earlier frame of another
+    // picture, copied whole; the lens must show the current frame's edge as it does from a copy
+    // of the whole current frame. In a frame of power-of-two sides the texture ends at all four
+    // edges of the frame, in the window's frame at the left and the bottom one.
+    constexpr uint8_t EARLIER = 90;                         // grey of the earlier frame
+    const FrameSize frames[] = {{1024, 512}, WINDOW_FRAME}; // window pixels
+    const Image field = cell_field();
+    auto frame_view = [](const FrameSize& frame) {
+        set_body_view();
+        glViewport(0, 0, frame.width, frame.height);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(60.0, (double)frame.width / frame.height, 0.5, 220.0);
+        glMatrixMode(GL_MODELVIEW);
+    };
+    auto frame_pixels = [](const Image& image, const FrameSize& frame) {
+        std::vector<uint8_t> inside;
+        for (int y = 0; y < frame.height; ++y)
+            inside.insert(inside.end(), image.at(0, y), image.at(frame.width, y));
+        return inside;
+    };
+    for (const FrameSize& frame : frames)
+        for (Kind kind : {Kind::magnifier, Kind::glass})
+            for (int side_x = -1; side_x <= 1; ++side_x)
+                for (int side_y = -1; side_y <= 1; ++side_y) {
+                    if (side_x == 0 && side_y == 0) continue;
+                    Lens lens = {kind, 0.0, 0.0, 12.0, 2.0f};
+                    const double beyond = 0.6 * lens.radius(frame);
+                    auto place = [&](int side, int size) {
+                        return side < 0 ? -beyond : side > 0 ? size + beyond : size / 2.0;
+                    };
+                    lens.sx = place(side_x, frame.width);
+                    lens.sy = place(side_y, frame.height);
+
+                    set_body_view();
+                    draw_field(field);
+                    blacken_capture_texture(255, frame);
+                    capture_frame(frame.width, frame.height);
+                    frame_view(frame);
+                    run_lens_passes({lens}, frame);
+                    const std::vector<uint8_t> from_whole_frame =
+                        frame_pixels(read_back_buffer(), frame);
+
+                    set_body_view();
+                    draw_field(blank_field(EARLIER));
+                    blacken_capture_texture(255, frame);
+                    capture_frame(frame.width, frame.height);
+                    draw_field(field);
+                    frame_view(frame);
+                    run_lens_passes({lens}, frame);
+                    const Image seen = read_back_buffer();
+                    EXPECT_TRUE(frame_pixels(seen, frame) == from_whole_frame)
+                        << kind_name(kind) << " beyond side " << side_x << "," << side_y << " of "
+                        << frame.width << " x " << frame.height;
+                    int earlier = 0; // pixels showing the earlier frame's grey
+                    for (int y = 0; y < frame.height; ++y)
+                        for (int x = 0; x < frame.width; ++x) {
+                            const uint8_t* p = seen.at(x, y);
+                            earlier += p[0] == EARLIER && p[1] == EARLIER && p[2] == EARLIER;
+                        }
+                    EXPECT_EQ(earlier, 0) << kind_name(kind) << " beyond side " << side_x << ","
+                                          << side_y << " of " << frame.width;
+                }
 }
 
 TEST_F(RenderLens, VeryNearLensesAreLimitedInRadius) {

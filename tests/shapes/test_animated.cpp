@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 using prismfall::shape_state;
 
@@ -333,4 +335,281 @@ TEST_F(Animated, SweepStaysWithinTheLimits) {
     EXPECT_EQ(lattice_fewest, 46);
     EXPECT_EQ(lattice_most, 54);
     EXPECT_EQ(eye_counts, (std::set<std::pair<int, int>>{{78, 78}, {96, 94}}));
+}
+
+namespace {
+
+// Where one vertex of a moving part of a figure lies at a time, worked out from the figure's
+// description.
+struct Expected {
+    const char* part;
+    int vertex;
+    double x, y, z;
+};
+using Parts = std::vector<Expected>;
+
+// Vertex p of a ring of n points about the y axis: radius r at height y, first point on +x.
+Expected ring_point(const char* part, int vertex, int p, int n, double r, double y,
+                    double phase = 0.0) {
+    const double a = phase + 2 * PI * p / n;
+    return {part, vertex, r * std::cos(a), y, r * std::sin(a)};
+}
+
+// The tilt-and-spin step: tilt about x, then turn about y.
+Expected tilted(Expected v, double tilt, double turn) {
+    const double y = v.y * std::cos(tilt) - v.z * std::sin(tilt);
+    const double z = v.y * std::sin(tilt) + v.z * std::cos(tilt);
+    return {v.part, v.vertex, v.x * std::cos(turn) + z * std::sin(turn), y,
+            z * std::cos(turn) - v.x * std::sin(turn)};
+}
+
+// A top: the point, two rings of n at the phase, the stem, all leaning and precessing.
+Parts top_parts(int n, double phase, double lower_r, double lower_y, double upper_r, double upper_y,
+                double stem_y, double tilt, double turn) {
+    Parts parts = {{"point", 0, 0.0, -1.0, 0.0}};
+    for (int k = 0; k < n; ++k) {
+        parts.push_back(ring_point("wide ring", 1 + k, k, n, lower_r, lower_y, phase));
+        parts.push_back(ring_point("upper ring", 1 + n + k, k, n, upper_r, upper_y, phase));
+    }
+    parts.push_back({"stem", 1 + 2 * n, 0.0, upper_y, 0.0});
+    parts.push_back({"stem", 2 + 2 * n, 0.0, stem_y, 0.0});
+    for (Expected& v : parts)
+        v = tilted(v, tilt, turn);
+    return parts;
+}
+
+// A flickering flame side: point j of steps at half-width scale w, flicker f, phase c.
+double flame_width(double w, double f, int j, int steps, double u, double c) {
+    const double share = (double)j / steps;
+    return w * std::sin(3.14159 * share) * (1.3 - 0.6 * share) +
+           f * share * sinf((float)(j + u + c));
+}
+
+Parts icosahedron_parts(float t) {
+    const double p = (1 + std::sqrt(5.0)) / 2;
+    const double points[12][3] = {{0, 1, p}, {0, 1, -p}, {0, -1, p}, {0, -1, -p},
+                                  {1, p, 0}, {1, -p, 0}, {-1, p, 0}, {-1, -p, 0},
+                                  {p, 0, 1}, {p, 0, -1}, {-p, 0, 1}, {-p, 0, -1}};
+    const double s = (0.55 + 0.42 * (0.5 + 0.5 * std::sin(1.3 * t))) / 1.9021130325478641;
+    Parts parts;
+    for (int i = 0; i < 12; ++i)
+        parts.push_back({"shell", i, points[i][0] * s, points[i][1] * s, points[i][2] * s});
+    return parts;
+}
+
+Parts lattice_parts(float t) {
+    const double a = (1.0 - cosf(t)) * 0.7853982;
+    Parts parts;
+    for (int j = -1; j <= 1; ++j)
+        for (int k = -1; k <= 1; ++k) {
+            const double x = 0.6 * k, z = 0.6 * j;
+            parts.push_back({"top layer", 18 + 3 * (j + 1) + k + 1,
+                             x * std::cos(a) + z * std::sin(a), 0.6,
+                             z * std::cos(a) - x * std::sin(a)});
+        }
+    return parts;
+}
+
+Parts spinning_top_parts(float t) {
+    return top_parts(12, 0.0, 0.55, -0.1, 0.3, 0.35, 0.7, 0.18, 4.5 * t);
+}
+
+Parts square_top_parts(float t) {
+    return top_parts(4, PI / 4, 0.5, -0.2, 0.5, 0.45, 0.8, 0.2, 5.0 * t);
+}
+
+Parts lighthouse_parts(float t) {
+    Parts parts;
+    for (int end = 0; end < 2; ++end) {
+        const double a = 1.6 * t + (end == 0 ? -0.12 : 0.12);
+        parts.push_back({"beam", 26 + end, 2.4 * std::cos(a), 0.55, 2.4 * std::sin(a)});
+    }
+    return parts;
+}
+
+Parts eye_parts(float t) {
+    const double p = fmodf(t, 3.2f);
+    const double open = p < 0.3 ? std::fabs(p - 0.15) / 0.15 : 1.0;
+    Parts parts;
+    for (int k = 0; k <= 8; ++k) {
+        const double x = 0.9 * std::cos(k * PI / 8);
+        parts.push_back({"upper lid", 78 + k, x, 0.9 * open, 0.4});
+        parts.push_back({"lower lid", 87 + k, x, -0.9 * open, 0.4});
+    }
+    return parts;
+}
+
+Parts head_parts(float t) {
+    const double y = -0.2 - ((sinf(7 * t) * 0.5 + 0.5) * 0.12 + 0.12);
+    Parts parts;
+    for (int k = 0; k < 8; ++k)
+        parts.push_back(
+            {"jaw", 36 + k, 0.45 * std::cos(k * PI / 4), y, 0.3 * std::sin(k * PI / 4)});
+    return parts;
+}
+
+Parts jaws_parts(float t) {
+    const double g = (sinf(8 * t) * 0.5 + 0.5) * 0.18 + 0.18;
+    Parts parts;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const double side = jaw == 0 ? -1.0 : 1.0;
+        const char* part = jaw == 0 ? "lower jaw" : "upper jaw";
+        for (int k = 0; k < 6; ++k) {
+            const double x = -0.7 + 0.28 * k;
+            parts.push_back({part, 18 * jaw + k, x, side * g, 0.15});
+            parts.push_back({part, 18 * jaw + 6 + k, x, side * (g + 0.3), 0.15});
+            parts.push_back({part, 18 * jaw + 12 + k, x, side * g, -0.15});
+        }
+    }
+    return parts;
+}
+
+Parts octopus_parts(float t) {
+    Parts parts;
+    for (int l = 0; l < 8; ++l)
+        for (int m = 0; m < 7; ++m) {
+            const double a = l * 2 * PI / 8 + 0.25 * std::sin(l + 4.0 * t + m * 4.0 / 6);
+            const double r = 0.4 + 0.6 * m / 6;
+            parts.push_back(
+                {"tentacle", 21 + 7 * l + m, r * std::cos(a), 0.45 - 1.4 * m / 6, r * std::sin(a)});
+        }
+    return parts;
+}
+
+Parts jellyfish_parts(float t) {
+    Parts parts;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 7; ++j) {
+            const double f = 2 * PI * i / 10, r = 0.5 + 0.1 * j / 6;
+            parts.push_back({"tentacle", 37 + 7 * i + j,
+                             r * std::cos(f) + 0.04 * std::sin(i + 3.5 * t + 5.0 * j / 6),
+                             0.05 - 1.3 * j / 6, r * std::sin(f)});
+        }
+    return parts;
+}
+
+Parts fish_parts(float t) {
+    const double d = 0.45 * sinf(5 * t);
+    return {{"tail", 49, 0.95, d + 0.42, 0.0},
+            {"tail", 50, 0.95, d - 0.42, 0.0},
+            {"tail", 51, 0.88, d, 0.0}};
+}
+
+Parts scissors_parts(float t) {
+    const double a = (sinf(4 * t) * 0.5 + 0.5) * 0.28 + 0.28;
+    Parts parts;
+    for (int side = 0; side < 2; ++side) {
+        const double g = side == 0 ? -1.0 : 1.0;
+        const char* part = side == 0 ? "left blade" : "right blade";
+        parts.push_back({part, 1 + 11 * side, 0.95 * g * std::sin(a), 0.95 * std::cos(a), 0.0});
+        parts.push_back(
+            {part, 2 + 11 * side, g * (0.8 * std::sin(a) + 0.06), 0.85 * std::cos(a), 0.0});
+    }
+    return parts;
+}
+
+// The second outline's width runs along z: the first turned a quarter about y, +x to +z.
+Parts flame_parts(float t) {
+    const double u = 11.0 * t;
+    Parts parts;
+    for (int outline = 0; outline < 2; ++outline) {
+        const double c = 3.0 * outline;
+        const char* part = outline == 0 ? "outline in xy" : "outline in yz";
+        for (int i = 0; i < 18; ++i) {
+            const int j = i <= 8 ? i : 17 - i; // up the near side, down the far side
+            const double w = i <= 8 ? flame_width(0.42, 0.07, j, 8, u, c)
+                                    : -flame_width(0.42, 0.07, j, 8, u, c + 1.5);
+            const double y = 1.7 * j / 8 - 0.85;
+            parts.push_back(
+                {part, 18 * outline + i, outline == 0 ? w : 0.0, y, outline == 0 ? 0.0 : w});
+        }
+    }
+    return parts;
+}
+
+Parts lighter_parts(float t) {
+    const double u = 13.0 * t;
+    Parts parts;
+    for (int i = 0; i < 14; ++i) {
+        const int j = i <= 6 ? i : 13 - i;
+        const double x =
+            i <= 6 ? flame_width(0.18, 0.05, j, 6, u, 0.0) : -flame_width(0.18, 0.05, j, 6, u, 1.0);
+        parts.push_back({"flame", 12 + i, x, 0.7 * j / 6 + 0.1, 0.054});
+    }
+    return parts;
+}
+
+Parts gears_parts(float t) {
+    struct Gear {
+        const char* part;
+        int first, teeth;
+        double centre, radius, phase;
+    };
+    const Gear gears[2] = {{"large gear", 0, 9, -0.5, 0.5, 1.4 * t},
+                           {"small gear", 25, 7, 0.58, 0.42, -1.8 * t + 0.3}};
+    Parts parts;
+    for (const Gear& gear : gears)
+        for (int k = 0; k < 2 * gear.teeth; ++k) {
+            const double a = 2 * PI * k / (2 * gear.teeth) + gear.phase;
+            const double r = k % 2 == 0 ? gear.radius : 0.82 * gear.radius;
+            parts.push_back(
+                {gear.part, gear.first + k, gear.centre + r * std::cos(a), r * std::sin(a), 0.0});
+        }
+    return parts;
+}
+
+Parts fan_parts(float t) {
+    Parts parts;
+    for (int k = 0; k < 4; ++k) {
+        const double b = k * PI / 2 + 8.0 * t;
+        const double ex = std::cos(b), ey = std::sin(b), fx = -ey, fy = ex;
+        parts.push_back({"blade", 21 + 3 * k, 0.12 * ex, 0.12 * ey, 0.0});
+        parts.push_back({"blade", 22 + 3 * k, 0.9 * ex + 0.25 * fx, 0.9 * ey + 0.25 * fy, 0.0});
+        parts.push_back({"blade", 23 + 3 * k, 0.9 * ex - 0.18 * fx, 0.9 * ey - 0.18 * fy, 0.0});
+    }
+    return parts;
+}
+
+// The moving parts of the sixteen, in registration order.
+using PartsAt = Parts (*)(float t);
+constexpr PartsAt MOVING_PARTS[16] = {
+    icosahedron_parts, lattice_parts,   spinning_top_parts, square_top_parts,
+    lighthouse_parts,  eye_parts,       head_parts,         jaws_parts,
+    octopus_parts,     jellyfish_parts, fish_parts,         scissors_parts,
+    flame_parts,       lighter_parts,   gears_parts,        fan_parts,
+};
+
+} // namespace
+
+TEST_F(Animated, EveryMovingPartIsWhereItsMotionPutsItAtTwoTimes) {
+    // At two times, both inside a blink of the eye, every vertex of every part that moves lies
+    // where the figure's motion puts it; and each part has moved between the two, so that its
+    // phase and rate are both pinned.
+    const float times[2] = {0.1f, 3.37f};
+    for (int f = 0; f < 16; ++f) {
+        const Parts at_first = MOVING_PARTS[f](times[0]);
+        for (float t : times) {
+            const ShapeMesh& mesh = pose(ANIMATED_FIGURES[f], t);
+            const Parts parts = MOVING_PARTS[f](t);
+            for (const Expected& v : parts) {
+                ASSERT_LT(v.vertex, mesh.vertex_count) << AT_START[f].figure;
+                const float* seen = mesh.vertices[v.vertex];
+                const double expected[3] = {v.x, v.y, v.z};
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(seen[k], expected[k], 2e-5)
+                        << AT_START[f].figure << ", " << v.part << ", vertex " << v.vertex
+                        << ", coordinate " << k << ", t " << t;
+            }
+        }
+        const Parts at_second = MOVING_PARTS[f](times[1]);
+        std::set<std::string> moved, named;
+        for (size_t i = 0; i < at_first.size(); ++i) {
+            named.insert(at_first[i].part);
+            const double step =
+                std::hypot(at_first[i].x - at_second[i].x, at_first[i].y - at_second[i].y,
+                           at_first[i].z - at_second[i].z);
+            if (step > 0.01) moved.insert(at_first[i].part);
+        }
+        EXPECT_EQ(moved, named) << AT_START[f].figure << ": every part moves between the times";
+    }
 }

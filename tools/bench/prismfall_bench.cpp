@@ -9,6 +9,9 @@
 // once the frame is shown (never inside the timed loop). --clean leaves out the panel and the
 // performance HUD, so the frame shows the field as the screensaver does.
 //
+// With --saver it runs the screensaver instead, full screen on the primary monitor and on every
+// other one the display has (--size is not used): the frame then includes the other monitors'.
+//
 // With --fixed-step S every frame advances the clock by S seconds instead of the measured time,
 // so a seeded run draws the same frames on any machine and at any load (the clock shapes aside,
 // which show the wall clock); the timings are still measured.
@@ -61,6 +64,7 @@ struct BenchOptions {
     double fixed_step;    // seconds per frame, or 0 for the measured time
     const char* png_path; // the picture of one more frame, or null; points into argv
     bool clean;           // no panel and no HUD: the field alone
+    bool saver;           // the screensaver: full screen on every monitor, no panel
 };
 
 const char* const USAGE =
@@ -68,7 +72,7 @@ const char* const USAGE =
     "                       [--size-max B] [--glow G] [--bloom 0|1] [--lenses M,G,R]\n"
     "                       [--tumble T] [--hue H] [--hue-cycle C] [--multicolor 0|1]\n"
     "                       [--flicker F] [--frames N] [--size WxH] [--seed S]\n"
-    "                       [--fixed-step S] [--png FILE] [--clean]\n";
+    "                       [--fixed-step S] [--png FILE] [--clean] [--saver]\n";
 
 bool parse_float(const char* text, float& out) {
     char* end = nullptr;
@@ -145,9 +149,13 @@ bool parse_options(int argc, char** argv, BenchOptions& o) {
     o.fixed_step = 0.0;
     o.png_path = nullptr;
     o.clean = false;
+    o.saver = false;
     for (int i = 1; i < argc; i += 2) {
-        if (std::strcmp(argv[i], "--clean") == 0) {
-            o.clean = true;
+        const bool clean = std::strcmp(argv[i], "--clean") == 0;
+        const bool saver = std::strcmp(argv[i], "--saver") == 0;
+        if (clean || saver) {
+            o.clean = o.clean || clean;
+            o.saver = o.saver || saver;
             i -= 1; // a flag: no value follows
             continue;
         }
@@ -265,14 +273,14 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    screensaver_mode = 0;
+    screensaver_mode = options.saver ? 1 : 0;
     forced_seed = options.seed;
     fixed_frame_step = options.fixed_step;
     settings.bloom = options.block.bloom;
     settings.vsync = 0;
     if (options.clean) settings.perf_hud = 0;
     if (start_up_quietly() != 0) return 1;
-    glfwSetWindowSize(main_window, options.width, options.height);
+    if (!options.saver) glfwSetWindowSize(main_window, options.width, options.height);
     glfwPollEvents();
     // The panel fades out some seconds after the last key press; one dated long before the run
     // keeps it hidden from the first frame.
