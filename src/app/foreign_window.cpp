@@ -2,7 +2,9 @@
 // window's own visual (a window's visual is fixed when it is made, so the context must follow
 // it), the window's geometry asked once per frame, and the swap through GLX (a flush when the
 // visual has a single buffer). The window's destruction ends the run at the first X error that
-// reports it, wherever in the frame that falls.
+// reports it, wherever in the frame that falls, and so does its destruction before the run has
+// even seen it: a window id in the range of a client still connected (the daemon's, asked through
+// the X-Resource extension) named a window that is gone, not one that never was.
 #include "app/foreign_window.h"
 
 #include "base/print.h"
@@ -42,6 +44,7 @@ unsigned long foreign_window_id() {
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -64,6 +67,11 @@ ForeignWindow foreign = {};
 
 volatile sig_atomic_t stop_signalled = 0; // SIGTERM or SIGINT arrived
 int x_error_code = 0;                     // first X error of the run, 0 for none
+int glx_error_base = -1;                  // the GLX extension's first error code, -1 unknown
+
+// GLX's own errors that a drawable lost under a context gives, as offsets from its error base
+// (the GLX protocol's GLXBadDrawable, GLXBadCurrentWindow, GLXBadCurrentDrawable, GLXBadWindow).
+constexpr int GLX_DRAWABLE_ERRORS[] = {2, 5, 11, 12};
 
 // The virtual-root property desktops and screensaver daemons set on the window they draw in.
 constexpr const char* VIRTUAL_ROOT_PROPERTY = "__SWM_VROOT";
@@ -72,10 +80,28 @@ extern "C" void on_stop_signal(int) {
     stop_signalled = 1;
 }
 
+// True for a GLX error about the drawable; the run has one drawable, the window, so whatever id
+// the error carries (a context tag, say) it is about that window.
+bool is_glx_drawable_error(int code) {
+    if (glx_error_base < 0) return false;
+    for (int offset : GLX_DRAWABLE_ERRORS) {
+        if (code == glx_error_base + offset) return true;
+    }
+    return false;
+}
+
 // True when the error says the drawn window no longer exists.
 bool names_the_lost_window(const XErrorEvent& event) {
-    if (!foreign.display || event.resourceid != foreign.window) return false;
+    if (!foreign.display) return false;
+    if (is_glx_drawable_error(event.error_code)) return true;
+    if (event.resourceid != foreign.window) return false;
     return event.error_code == BadWindow || event.error_code == BadDrawable;
+}
+
+// The daemon is done with its window: the run ends as if it had been signalled.
+[[noreturn]] void end_quietly() {
+    fflush(stdout);
+    _exit(0);
 }
 
 // A window destroyed under the run ends it here, quietly, before the caller sees the failure:
@@ -86,10 +112,7 @@ bool names_the_lost_window(const XErrorEvent& event) {
 // other error is recorded and ends the run at the next frame; Xlib's own handler would end the
 // process at once, with a message.
 extern "C" int on_x_error(Display*, XErrorEvent* event) {
-    if (names_the_lost_window(*event)) {
-        fflush(stdout);
-        _exit(0);
-    }
+    if (names_the_lost_window(*event)) end_quietly();
     if (!x_error_code) x_error_code = event->error_code ? event->error_code : 1;
     return 0;
 }
@@ -119,10 +142,43 @@ Window virtual_root(Display* display) {
     return found ? found : root;
 }
 
+// True when id lies in the id range of a client connected to the server: a window of that id
+// was made by a program still running, and is gone if it cannot be found. False also where the
+// server cannot say (no X-Resource extension).
+bool id_of_a_connected_client(Display* display, XID id) {
+    int event_base = 0, error_base = 0;
+    if (!XResQueryExtension(display, &event_base, &error_base)) return false;
+    int count = 0;
+    XResClient* clients = nullptr;
+    if (!XResQueryClients(display, &count, &clients)) return false;
+    bool found = false;
+    for (int i = 0; i < count && !found; i++)
+        found = (id & ~clients[i].resource_mask) == clients[i].resource_base;
+    if (clients) XFree(clients);
+    return found;
+}
+
+// Asks the server whether the window still exists. The question's own error is not the run's.
+bool window_exists(Display* display, Window window) {
+    const int recorded = x_error_code;
+    x_error_code = 0;
+    XWindowAttributes attributes = {};
+    const bool exists = XGetWindowAttributes(display, window, &attributes) && !x_error_code;
+    x_error_code = recorded;
+    return exists;
+}
+
+// Called when the window cannot be had: if it was the daemon's and the daemon has already
+// destroyed it, that is the run's normal end; an id that never named a window is an error.
+void end_quietly_if_destroyed(Display* display, Window window) {
+    if (id_of_a_connected_client(display, window)) end_quietly();
+}
+
 // A context for the window's visual, or null with the reason printed.
 GLXContext create_context_for(Display* display, Window window, int& double_buffered) {
     XWindowAttributes attributes = {};
     if (!XGetWindowAttributes(display, window, &attributes) || x_error_code) {
+        end_quietly_if_destroyed(display, window);
         print_to(stderr, "prismfall-saver: there is no window 0x%lx\n", window);
         return nullptr;
     }
@@ -170,10 +226,14 @@ bool open_foreign_window(unsigned long window, bool use_root) {
         return false;
     }
     XSetErrorHandler(on_x_error);
+    int glx_event_base = 0;
+    if (!glXQueryExtension(display, &glx_error_base, &glx_event_base)) glx_error_base = -1;
     const Window target = use_root ? virtual_root(display) : (Window)window;
     int double_buffered = 0;
     GLXContext context = create_context_for(display, target, double_buffered);
     if (!context || !glXMakeCurrent(display, target, context) || x_error_code) {
+        // The window was there a moment ago; if it is no more, the daemon took it back.
+        if (context && !window_exists(display, target)) end_quietly();
         if (context) print_to(stderr, "prismfall-saver: cannot draw into window 0x%lx\n", target);
         if (context) glXDestroyContext(display, context);
         XCloseDisplay(display);
@@ -247,13 +307,15 @@ GlProcLookup foreign_proc_lookup() {
 int close_foreign_window() {
     if (!foreign.display) return 0;
     const int error = x_error_code;
+    // An error of another kind that the window's loss brought about is the same normal end.
+    const bool window_lost = error && !window_exists(foreign.display, foreign.window);
     glXMakeCurrent(foreign.display, None, nullptr);
     glXDestroyContext(foreign.display, foreign.context);
     XCloseDisplay(foreign.display);
     foreign = {};
     // The window's own loss ends the process in the error handler; a window error on another
     // id still reads as the daemon being done with its window: a normal end.
-    if (!error || error == BadWindow || error == BadDrawable) return 0;
+    if (!error || window_lost || error == BadWindow || error == BadDrawable) return 0;
     print_to(stderr, "prismfall-saver: X error %d on the window; the run ended\n", error);
     return 1;
 }

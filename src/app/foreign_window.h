@@ -3,9 +3,10 @@
 //
 // Nothing is selected on the window and nothing about it is changed; its size is asked every
 // frame. SIGTERM and SIGINT only raise a flag that the next frame reads. The window's
-// destruction under the run ends the process at once, with status 0 and no message, at the
-// first X error that reports it: that may come inside the GL driver, which must not go on
-// drawing for a window that is gone. Only X11 builds have it; elsewhere opening one fails.
+// destruction, at any moment from before the run first looks at it on, ends the process at once,
+// with status 0 and no message, at the first X error that reports it: that may come inside the GL
+// driver, which must not go on drawing for a window that is gone. An id that never named a window
+// fails with a message. Only X11 builds have it; elsewhere opening one fails.
 #pragma once
 
 #include "render/gl_resources.h"

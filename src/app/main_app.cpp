@@ -4,8 +4,10 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/window_icon.h"
+#include "base/file.h"
 
 int main(int argc, char** argv) {
+    fill_closed_standard_descriptors();
     const char* unknown = nullptr;
     const AppAction action = choose_app_action(argc, argv, &unknown);
     if (action != AppAction::run) return answer_app_option(action, unknown);

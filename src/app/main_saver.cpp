@@ -8,12 +8,14 @@
 #include "app/saver_options.h"
 #include "app/window.h"
 #include "app/window_icon.h"
+#include "base/file.h"
 #include "base/print.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    fill_closed_standard_descriptors();
     switch (choose_saver_answer(argc, argv)) {
     case AppAction::help:
         print_saver_usage(stdout);

@@ -1,23 +1,47 @@
-// The file layer's system calls on POSIX: open(2) and its flags, fstat, lstat and readlink,
-// fsync, ftruncate, rename, and the descriptor calls. Every descriptor is opened close-on-exec.
+// The file layer's system calls on POSIX: open(2) and openat and their flags, fstat, fstatat,
+// lstat and readlink, pread and pwrite, fchmod and fchown, fsync, ftruncate, renameat, unlinkat,
+// SIGXFSZ's disposition, and the descriptor calls. Every descriptor is opened close-on-exec.
 #include "base/file.h"
 
+#include "base/print.h"
+
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr mode_t NEW_FILE_MODE = 0666;     // a new file, before the umask, as fopen does
-constexpr mode_t PERMISSION_BITS = 0777;   // the part of an old file's mode the new one keeps
 constexpr mode_t PRIVATE_FILE_MODE = 0600; // a file its owner alone may read and write
 constexpr const char* NULL_DEVICE = "/dev/null";
+constexpr int STANDARD_DESCRIPTORS = 3; // standard input, output and error: 0, 1 and 2
+
+// A folder is opened for lookups only where the system allows it (O_PATH): a folder its user may
+// search but not list (mode 0711, say) still takes a save.
+#ifdef O_PATH
+constexpr int FOLDER_OPEN_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int FOLDER_OPEN_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// SIGXFSZ's disposition while a save holds it off.
+struct sigaction file_size_signal_before = {};
+bool file_size_signal_held = false;
 
 // True when the open descriptor is a regular file, not a folder, FIFO, device or socket.
 bool is_regular_descriptor(int fd) {
     struct stat status;
     return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FileType type_of(mode_t mode) {
+    return S_ISREG(mode) ? FileType::Regular : S_ISDIR(mode) ? FileType::Folder : FileType::Other;
+}
+
+EntryStatus entry_of(const struct stat& status) {
+    return {type_of(status.st_mode), (unsigned)status.st_mode, (long long)status.st_size,
+            (long long)status.st_uid, (long long)status.st_gid};
 }
 
 } // namespace
@@ -44,10 +68,7 @@ FILE* open_bytes_for_reading(const char* bytes, size_t size) {
 FileStatus path_status(const char* path) {
     struct stat status;
     if (stat(path, &status) != 0) return {FileType::Missing, 0};
-    const FileType type = S_ISREG(status.st_mode)   ? FileType::Regular
-                          : S_ISDIR(status.st_mode) ? FileType::Folder
-                                                    : FileType::Other;
-    return {type, (unsigned)status.st_mode};
+    return {type_of(status.st_mode), (unsigned)status.st_mode};
 }
 
 bool path_is_link(const char* path) {
@@ -63,50 +84,121 @@ int read_link(const char* path, char (&target)[FILE_PATH_CAPACITY]) {
     return 0;
 }
 
-int create_exclusive(const char* path) {
-    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+int open_folder(const char* path, Folder& folder) {
+    folder.handle = -1;
+    if (format_text(folder.path, sizeof folder.path, "%s", path) >= FILE_PATH_CAPACITY)
+        return ENAMETOOLONG;
+    const int fd = open(path, FOLDER_OPEN_FLAGS);
+    if (fd < 0) return errno;
+    folder.handle = fd;
+    return 0;
 }
 
-FILE* stream_for_writing(int fd) {
-    FILE* file = fdopen(fd, "w");
-    if (file) return file;
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return nullptr;
+void close_folder(Folder& folder) {
+    if (folder.handle >= 0) close((int)folder.handle);
+    folder.handle = -1;
 }
 
-FILE* open_regular_for_rewriting(const char* path) {
+EntryStatus entry_status(const Folder& folder, const char* name) {
+    struct stat status;
+    if (fstatat((int)folder.handle, name, &status, 0) != 0) return {FileType::Missing, 0, 0, 0, 0};
+    return entry_of(status);
+}
+
+EntryStatus descriptor_status(int fd) {
+    struct stat status;
+    if (fstat(fd, &status) != 0) return {FileType::Missing, 0, 0, 0, 0};
+    return entry_of(status);
+}
+
+int create_in_folder(const Folder& folder, const char* name, unsigned mode) {
+    return openat((int)folder.handle, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (mode_t)mode);
+}
+
+int open_for_rewriting(const Folder& folder, const char* name) {
     // O_NONBLOCK keeps the open from waiting should a FIFO have taken the file's place.
-    const int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (is_regular_descriptor(fd)) return stream_for_writing(fd);
+    const int fd = openat((int)folder.handle, name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (is_regular_descriptor(fd)) return fd;
     close(fd);
     errno = EINVAL;
-    return nullptr;
+    return -1;
 }
 
-void keep_permissions(FILE* file, unsigned mode) {
-    fchmod(fileno(file), (mode_t)mode & PERMISSION_BITS);
+int rename_in_folder(const Folder& folder, const char* from, const char* to) {
+    const int fd = (int)folder.handle;
+    return renameat(fd, from, fd, to) == 0 ? 0 : errno;
 }
 
-int sync_to_disk(FILE* file) {
-    return fsync(fileno(file)) == 0 ? 0 : errno;
+int remove_in_folder(const Folder& folder, const char* name) {
+    return unlinkat((int)folder.handle, name, 0) == 0 ? 0 : errno;
 }
 
-int truncate_at_position(FILE* file) {
-    const int fd = fileno(file);
-    const off_t length = lseek(fd, 0, SEEK_CUR);
-    if (length < 0) return errno;
-    return ftruncate(fd, length) == 0 ? 0 : errno;
+int set_file_mode(int fd, unsigned mode) {
+    return fchmod(fd, (mode_t)mode) == 0 ? 0 : errno;
 }
 
-int replace_path(const char* from, const char* to) {
-    return rename(from, to) == 0 ? 0 : errno;
+int set_file_owner(int fd, long long owner, long long group) {
+    return fchown(fd, (uid_t)owner, (gid_t)group) == 0 ? 0 : errno;
 }
 
-int remove_path(const char* path) {
-    return remove(path) == 0 ? 0 : errno;
+int write_at(int fd, const char* bytes, size_t size, long long offset, size_t& written) {
+    written = 0;
+    while (written < size) {
+        const ssize_t n = pwrite(fd, bytes + written, size - written, (off_t)(offset + written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        written += (size_t)n;
+    }
+    return 0;
+}
+
+int read_from_start(int fd, char* bytes, size_t capacity, size_t& got) {
+    got = 0;
+    while (got < capacity) {
+        const ssize_t n = pread(fd, bytes + got, capacity - got, (off_t)got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        got += (size_t)n;
+    }
+    return 0;
+}
+
+int cut_file(int fd, long long length) {
+    return ftruncate(fd, (off_t)length) == 0 ? 0 : errno;
+}
+
+int sync_file(int fd) {
+    return fsync(fd) == 0 ? 0 : errno;
+}
+
+int close_file(int fd) {
+    return close(fd) == 0 ? 0 : errno;
+}
+
+void hold_file_size_signal() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    file_size_signal_held = sigaction(SIGXFSZ, &ignore, &file_size_signal_before) == 0;
+}
+
+void release_file_size_signal() {
+    if (file_size_signal_held) sigaction(SIGXFSZ, &file_size_signal_before, nullptr);
+    file_size_signal_held = false;
+}
+
+void fill_closed_standard_descriptors() {
+    for (int fd = 0; fd < STANDARD_DESCRIPTORS; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the one just found closed, as every lower one is taken.
+        const int opened = open(NULL_DEVICE, fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened < 0 || opened == fd) continue;
+        dup2(opened, fd);
+        close(opened);
+    }
 }
 
 int process_id() {

@@ -3,9 +3,11 @@
 // The table of the saved keys (settings/saved_keys.h), in file order, drives both directions and
 // the limits: load looks a key up in it, save and the limits walk it. Loading is forgiving by
 // design (bad lines are skipped, values are clamped) and one line loop serves the file and bytes in
-// memory alike. Saving hands the lines to the file layer (base/file.h), which replaces the file
-// whole or not at all, follows a link at the path and rewrites the file in place where its folder
-// refuses new files. Nothing here allocates but the C library's stream records.
+// memory alike. Saving formats the lines into one text and hands it to the file layer
+// (base/file.h), which replaces the file whole or not at all, follows a link at the path and
+// rewrites the file in place where it must; a failure is reported under the name of the file
+// really tried, its control bytes shown escaped. Nothing here allocates but the C library's stream
+// records.
 #include "settings/settings.h"
 
 #include "settings/saved_keys.h"
@@ -35,6 +37,10 @@ using prismfall::settings;
 namespace {
 
 constexpr const char* SETTINGS_HEADER = "# Prismfall settings (auto-saved on exit)";
+// The UTF-8 encoding of U+FEFF that may open a file written by a Windows editor; never written.
+constexpr char UTF8_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr size_t BYTE_ORDER_MARK_SIZE = sizeof UTF8_BYTE_ORDER_MARK - 1; // bytes
+
 constexpr double INT_FIELD_LOW = -2147483648.0; // lowest value an int32 field can take
 constexpr double INT_FIELD_HIGH = 2147483647.0; // highest value an int32 field can take
 
@@ -83,23 +89,36 @@ int to_flag(int value) {
     return value != 0 ? 1 : 0;
 }
 
-bool write_settings_lines(FILE* file, const Settings& block) {
-    bool ok = print_to(file, "%s\n", SETTINGS_HEADER) >= 0;
+// Formats the file's text into text, with the platform's line ends. Returns its length, or 0
+// when it does not fit (it always does: the 19 lines take some 600 bytes).
+size_t format_settings_text(char (&text)[FILE_TEXT_CAPACITY], const Settings& block) {
+    size_t length = 0;
+    const auto add = [&](int printed) {
+        length =
+            printed < 0 || length + (size_t)printed >= sizeof text ? sizeof text : length + printed;
+    };
+    add(format_text(text, sizeof text, "%s%s", SETTINGS_HEADER, TEXT_LINE_END));
     for (const SavedKey& field : SAVED_KEYS) {
-        const int written = field.real
-                                ? print_to(file, "%s=%g\n", field.key, (double)(block.*field.real))
-                                : print_to(file, "%s=%d\n", field.key, block.*field.whole);
-        ok = ok && written >= 0;
+        if (length >= sizeof text) break;
+        char* at = text + length;
+        const size_t room = sizeof text - length;
+        add(field.real
+                ? format_text(at, room, "%s=%g%s", field.key, (double)(block.*field.real),
+                              TEXT_LINE_END)
+                : format_text(at, room, "%s=%d%s", field.key, block.*field.whole, TEXT_LINE_END));
     }
-    return ok;
+    return length < sizeof text ? length : 0;
 }
 
-// The line loop of every load, then the limits.
+// The line loop of every load, then the limits. A UTF-8 byte-order mark at the very start of the
+// file (Windows editors write one) is not part of the first key.
 void read_settings_lines(Settings& block, FILE* file) {
     // A line longer than the buffer arrives in pieces; each piece is treated as a line.
     char line[SETTINGS_LINE_CAPACITY];
-    while (fgets(line, sizeof line, file))
-        apply_settings_line(block, line);
+    for (bool first = true; fgets(line, sizeof line, file); first = false) {
+        const bool marked = first && strncmp(line, UTF8_BYTE_ORDER_MARK, BYTE_ORDER_MARK_SIZE) == 0;
+        apply_settings_line(block, marked ? line + BYTE_ORDER_MARK_SIZE : line);
+    }
     apply_settings_limits(block);
 }
 
@@ -111,9 +130,57 @@ const char* home_directory() {
     return home;
 }
 
-// The one line a failed save leaves on standard error.
-void report_save_failure(const char* path, const char* reason) {
-    print_to(stderr, "Prismfall: could not save settings to %s: %s\n", path, reason);
+// True for a byte that would break a one-line message or reach the terminal as a control: the
+// C0 controls and DEL. (UTF-8's C1 controls, two bytes from 0xC2 0x80, are caught by the caller.)
+bool is_control_byte(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// Prints a name with its control bytes (and those of UTF-8's C1 range, U+0080 .. U+009F, which
+// some terminals obey) as \xNN, so that a line feed or an escape in HOME cannot split the
+// message or drive the terminal.
+void print_name(const char* name) {
+    for (const unsigned char* at = (const unsigned char*)name; *at; at++) {
+        const bool c1 = at[0] == 0xC2 && at[1] >= 0x80 && at[1] <= 0x9F;
+        if (c1) {
+            print_to(stderr, "\\x%02x\\x%02x", at[0], at[1]);
+            at++;
+        } else if (is_control_byte(*at)) {
+            print_to(stderr, "\\x%02x", *at);
+        } else {
+            fputc(*at, stderr);
+        }
+    }
+}
+
+// What a failed save leaves on standard error: one line naming the file and the reason, and,
+// where a rewrite in place could not be undone, that the file may be damaged and the text it
+// should hold, so that the values are not lost with it.
+void report_save_failure(const char* file, const char* reason, const char* undo_error,
+                         const char* text) {
+    print_to(stderr, "Prismfall: could not save settings to ");
+    print_name(file);
+    if (!undo_error) {
+        print_to(stderr, ": %s\n", reason);
+        return;
+    }
+    print_to(stderr,
+             ": %s; putting its old text back failed too (%s), so it may be damaged. The "
+             "settings it should hold:\n%s",
+             reason, undo_error, text);
+}
+
+// The save of both entry points: the block's text, through the file layer.
+void save_settings_as(const char* path, ReplaceOutcome& outcome) {
+    char text[FILE_TEXT_CAPACITY];
+    const size_t size = format_settings_text(text, settings);
+    // A text that did not fit must not replace the file with an empty one.
+    if (size == 0) {
+        outcome = {false, strerror(ENOBUFS), nullptr, {}};
+        format_text(outcome.file, sizeof outcome.file, "%s", path);
+        return;
+    }
+    replace_file_contents(path, text, size, outcome);
 }
 
 // One key's own limit; the size pair's order is apply_size_order's.
@@ -187,12 +254,17 @@ void save_settings() {
     char path[SETTINGS_PATH_CAPACITY];
     if (!settings_path(path)) {
         // The path that did not fit is named as it would have been, home folder and all.
-        print_to(stderr, "Prismfall: could not save settings to %s/%s: %s\n", home_directory(),
-                 SETTINGS_FILE_NAME, strerror(ENAMETOOLONG));
+        print_to(stderr, "Prismfall: could not save settings to ");
+        print_name(home_directory());
+        print_to(stderr, "/%s: %s\n", SETTINGS_FILE_NAME, strerror(ENAMETOOLONG));
         return;
     }
-    const char* reason = nullptr;
-    if (!save_settings_to(path, &reason)) report_save_failure(path, reason);
+    static ReplaceOutcome outcome;
+    save_settings_as(path, outcome);
+    if (outcome.done) return;
+    char text[FILE_TEXT_CAPACITY];
+    format_settings_text(text, settings);
+    report_save_failure(outcome.file, outcome.reason, outcome.undo_error, text);
 }
 
 void load_settings_from(const char* path) {
@@ -216,8 +288,10 @@ void load_settings_text(Settings& block, const char* bytes, size_t size) {
 }
 
 bool save_settings_to(const char* path, const char** reason) {
-    return replace_file_contents(
-        path, [](FILE* file) { return write_settings_lines(file, settings); }, reason);
+    static ReplaceOutcome outcome;
+    save_settings_as(path, outcome);
+    if (reason) *reason = outcome.reason;
+    return outcome.done;
 }
 
 void apply_settings_line(Settings& block, const char* line) {

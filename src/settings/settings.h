@@ -123,10 +123,12 @@ void load_settings();
 // Writes the saved values to settings_path(), replacing the old file only once the new one is
 // complete and on disk; nothing is written when the path does not fit. A link at the path (or a
 // chain of links) is followed and stays a link: the file it names gets the new values, or is made
-// when it is missing and its folder exists. Where the folder takes no new files, a file the user
-// may write is rewritten in place instead; only a write that fails halfway through there can
-// leave a damaged file. Any other failed save leaves the old file whole. A failure prints one
-// line on standard error: "Prismfall: could not save settings to PATH: REASON".
+// when it is missing and its folder exists. Where the folder takes no new files (or the file
+// cannot be renamed over), a file the user may write is rewritten in place instead, and a failure
+// there puts the old text back. A failed save leaves the old file whole and prints one line on
+// standard error: "Prismfall: could not save settings to FILE: REASON", FILE being the file really
+// tried (links followed), its control bytes shown as \xNN. Only where the old text could not be
+// put back either does the line say the file may be damaged, followed by the text it should hold.
 void save_settings();
 
 // The same two operations on an explicit path (the settings_path() of the above, or a test's).

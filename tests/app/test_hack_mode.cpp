@@ -14,8 +14,11 @@
 #include <X11/Xutil.h>
 #include <csignal>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // ---------------------------------------------------------------------------------------------
 // The target rule
@@ -159,6 +162,55 @@ void pause_seconds(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// One saver started on a window of its own that is destroyed at a set moment after the start.
+struct LossRun {
+    Window window = 0;
+    pid_t pid = -1;
+    double loss_at = 0.0; // seconds after the start
+    std::chrono::steady_clock::time_point started;
+    bool destroyed = false;
+    int status = -2; // -2: still running, -1: killed or died of a signal
+    std::string err_path;
+};
+
+// Starts the saver on window with its standard error into err_path; the environment is this
+// process's (the sanitizer build's preload included) with HOME and DISPLAY set.
+pid_t start_saver_on(Window window, const std::string& home, const std::string& display,
+                     const std::string& err_path) {
+    char id[32];
+    snprintf(id, sizeof id, "0x%lx", window);
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const int null_fd = open("/dev/null", O_RDWR);
+    const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(null_fd, STDIN_FILENO);
+    dup2(null_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    setenv("HOME", home.c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    execl(PRISMFALL_SAVER_PATH, PRISMFALL_SAVER_PATH, "-window-id", id, (char*)nullptr);
+    _exit(127);
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Records the run's end if it has ended, or kills it when give_up; true once it has ended.
+bool reap(LossRun& run, bool give_up) {
+    int status = 0;
+    if (waitpid(run.pid, &status, WNOHANG) == run.pid) {
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+    if (!give_up) return false;
+    kill(run.pid, SIGKILL);
+    waitpid(run.pid, &status, 0);
+    run.status = -1;
+    return true;
+}
+
 class HackMode : public ::testing::Test {
   protected:
     TempDir home;
@@ -202,6 +254,34 @@ class HackMode : public ::testing::Test {
             pause_seconds(0.1);
         }
         return pixels;
+    }
+
+    // Starts one saver per run, each on a new window of its own, destroys each window at its
+    // run's moment and waits for every run to end (killing one still there END_WAIT seconds
+    // after its loss), recording how each ended.
+    void run_losing_their_windows(const std::vector<LossRun*>& batch) {
+        constexpr double END_WAIT = 20.0; // seconds a run may take to end after its loss
+        for (LossRun* run : batch) {
+            run->window = XCreateSimpleWindow(display, root, WINDOW_X, WINDOW_Y, FIRST_W, FIRST_H,
+                                              0, 0, UNDRAWN);
+            XMapWindow(display, run->window);
+        }
+        XSync(display, False);
+        for (LossRun* run : batch) {
+            run->pid = start_saver_on(run->window, home.path, server.name, run->err_path);
+            run->started = std::chrono::steady_clock::now();
+        }
+        for (size_t running = batch.size(); running > 0; pause_seconds(0.002)) {
+            for (LossRun* run : batch) {
+                const double since = seconds_since(run->started);
+                if (!run->destroyed && since >= run->loss_at) {
+                    XDestroyWindow(display, run->window);
+                    XSync(display, False);
+                    run->destroyed = true;
+                }
+                if (run->status == -2 && reap(*run, since > run->loss_at + END_WAIT)) running--;
+            }
+        }
     }
 
     // Everything a run in the window must show: drawn inside and nowhere else, a resize
@@ -384,6 +464,37 @@ TEST_F(HackMode, AWindowDestroyedAnywhereInAFrameEndsTheRunQuietly) {
         XMapWindow(display, window);
         XSync(display, False);
     }
+}
+
+// A daemon may destroy its window at any moment after it started the saver: before the saver
+// has looked at it, while the context is being made, in the first frames or later. Every run
+// ends with status 0 and says nothing. The moments are spread evenly over the first LATEST_LOSS
+// seconds, which cover the start-up (the catalogue build, the display, the context) and a few
+// frames; the runs go AT_ONCE at a time to keep the test short.
+TEST_F(HackMode, AWindowDestroyedAtAnyMomentEndsTheRunQuietly) {
+    constexpr int RUNS = 200;
+    constexpr int AT_ONCE = 10;
+    constexpr double LATEST_LOSS = 0.6; // seconds after the start
+    std::vector<LossRun> runs(RUNS);
+    for (int i = 0; i < RUNS; i++) {
+        runs[i].loss_at = LATEST_LOSS * i / (RUNS - 1);
+        runs[i].err_path = home.file("err-" + std::to_string(i));
+    }
+    for (int first = 0; first < RUNS; first += AT_ONCE) {
+        std::vector<LossRun*> batch;
+        for (int i = first; i < std::min(first + AT_ONCE, RUNS); i++)
+            batch.push_back(&runs[i]);
+        run_losing_their_windows(batch);
+    }
+    int failed = 0;
+    for (const LossRun& run : runs) {
+        const std::string err = read_file(run.err_path);
+        if (run.status == 0 && err.empty()) continue;
+        if (++failed <= 5)
+            ADD_FAILURE() << "window lost " << run.loss_at << " s after the start: status "
+                          << run.status << ", " << err;
+    }
+    EXPECT_EQ(failed, 0) << "runs of " << RUNS << " that did not end quietly";
 }
 
 // A daemon may give up on the saver while it is still opening its window.

@@ -50,16 +50,18 @@ struct OddPath {
     const char* name;
     void (*make)(const std::string& path);
     const char* save_reason; // the end of the application's message; null: it saves
+    const char* tried;       // the file the message names, a link's target; null: the path
 };
 
 const OddPath ODD_PATHS[] = {
     {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); },
-     "Is a directory"},
+     "Is a directory", nullptr},
     {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
-     "not a regular file"},
+     "not a regular file", nullptr},
     {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-     "not a regular file"},
-    {"dangling link", [](const std::string& p) { fs::create_symlink(p + "-gone", p); }, nullptr},
+     "not a regular file", "/dev/zero"},
+    {"dangling link", [](const std::string& p) { fs::create_symlink(p + "-gone", p); }, nullptr,
+     nullptr},
 };
 
 class SettingsFiles : public ::testing::Test {
@@ -99,8 +101,8 @@ TEST_F(SettingsFiles, ApplicationRunsAndLeavesWhatIsNotASettingsFile) {
         EXPECT_TRUE(window_seen) << "start-up blocked";
         EXPECT_EQ(result.status, 0) << result.err;
         if (c.save_reason) {
-            const std::string line =
-                "Prismfall: could not save settings to " + path + ": " + c.save_reason + "\n";
+            const std::string line = "Prismfall: could not save settings to " +
+                                     (c.tried ? c.tried : path) + ": " + c.save_reason + "\n";
             EXPECT_NE(result.err.find(line), std::string::npos) << result.err;
             EXPECT_EQ(type_of(path), type_before);
         } else {

@@ -290,6 +290,16 @@ TEST_F(SettingsTest, LoadAppliesLinesThenLimits) {
         {"other monitors flag", "other_monitors=0\nother_monitors=-3\n", [](Settings&) {}},
         {"older file without the key", "fullscreen=1\nspeed=9\n",
          [](Settings& s) { s.fullscreen = 1, s.speed = 9; }},
+        // Notepad's UTF-8 files start with a byte-order mark; only the file's first three bytes
+        // are one, anywhere else they are part of a line.
+        {"byte-order mark before the first key", "\xEF\xBB\xBFspeed=20\r\nglow=3\r\n",
+         [](Settings& s) { s.speed = 20, s.glow = 3; }},
+        {"byte-order mark before a comment", "\xEF\xBB\xBF# mine\nspeed=20\n",
+         [](Settings& s) { s.speed = 20; }},
+        {"byte-order mark on a later line", "glow=3\n\xEF\xBB\xBFspeed=20\n",
+         [](Settings& s) { s.glow = 3; }},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFspeed=20\n", [](Settings&) {}},
+        {"part of a byte-order mark", "\xEF\xBBspeed=20\n", [](Settings&) {}},
         {"int beyond int32 clamped", "density=1e10\nglass_count=-1e10\nfullscreen=1e300\n",
          [](Settings& s) { s.density = 7200, s.fullscreen = 1; }},
     };
@@ -359,7 +369,8 @@ TEST_F(SettingsTest, SaveThenLoadGivesBackTheSavedValues) {
 
 TEST_F(SettingsTest, SaveRewritesAnyOldFileInKeyOrder) {
     const std::string path = dir.file(".prismfall");
-    write_file(path, "# mine\nfullscreen=0\nwarp=3\nglow=45\n\nspeed=35\n#the end\n");
+    // A byte-order mark that came with the old file is not written back.
+    write_file(path, "\xEF\xBB\xBF# mine\nfullscreen=0\nwarp=3\nglow=45\n\nspeed=35\n#the end\n");
     load_settings_from(path.c_str());
     ASSERT_TRUE(save_settings_to(path.c_str()));
     EXPECT_EQ(read_file(path), DEFAULT_FILE_TEXT);
@@ -367,7 +378,7 @@ TEST_F(SettingsTest, SaveRewritesAnyOldFileInKeyOrder) {
 
 // The tests run as root, which ignores permission bits, so each failure is made with something
 // that stops root too: a missing folder, a regular file used as a folder, a target that is
-// itself a folder, or (where paths may be that long) a path too long for the temporary name.
+// itself a folder.
 TEST_F(SettingsTest, SaveThatCannotCompleteReturnsFalseAndHarmsNothing) {
     EXPECT_FALSE(save_settings_to(dir.file("missing/.prismfall").c_str()));
     EXPECT_FALSE(file_exists(dir.file("missing")));
@@ -382,16 +393,20 @@ TEST_F(SettingsTest, SaveThatCannotCompleteReturnsFalseAndHarmsNothing) {
     EXPECT_FALSE(save_settings_to(folder.c_str()));
     EXPECT_TRUE(fs::is_directory(folder + "/inside"));
     EXPECT_EQ(entry_count(dir.path), 3u); // file, folder and folder/inside: nothing left over
+}
 
-#ifndef _WIN32 // Windows paths stop at MAX_PATH (260), far below the path buffer
-    // The path itself fits, but the temporary name (the path, a dot and six characters) needs
-    // one byte more than the buffer has.
-    const std::string deep = deep_dir(dir.file("deep"), SETTINGS_PATH_CAPACITY - 7 - 2);
+// A path just short of the path buffer still saves: the temporary file is named inside the
+// folder, not by the folder's path, a dot and six characters more.
+TEST_F(SettingsTest, APathNearTheBuffersEndSaves) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows paths stop at MAX_PATH, which the buffer is sized for";
+#else
+    const std::string deep = deep_dir(dir.file("deep"), SETTINGS_PATH_CAPACITY - 4);
     const std::string long_path = deep + "/s";
-    ASSERT_EQ(long_path.size(), (size_t)SETTINGS_PATH_CAPACITY - 7);
-    write_file(long_path, old_text);
-    EXPECT_FALSE(save_settings_to(long_path.c_str()));
-    EXPECT_EQ(read_file(long_path), old_text);
+    ASSERT_EQ(long_path.size(), (size_t)SETTINGS_PATH_CAPACITY - 2);
+    write_file(long_path, "speed=10\r\nglow=3\n");
+    EXPECT_TRUE(save_settings_to(long_path.c_str()));
+    EXPECT_EQ(read_file(long_path), DEFAULT_FILE_TEXT);
     EXPECT_EQ(entry_count(deep), 1u);
 #endif
 }

@@ -391,42 +391,78 @@ TEST_F(SettingsFaults, PermissionsOfNewAndReplacedFiles) {
     }
 }
 
+// A folder path of exactly length bytes under base (made, folder by folder), of components of
+// at most 200 bytes.
+std::string make_deep_folder(const std::string& base, size_t length) {
+    std::string path = base;
+    while (path.size() + 1 < length) {
+        const size_t room = length - path.size() - 1;
+        // A last piece of one byte would need a slash of its own: take 190 now instead.
+        const size_t part = room <= 200 ? room : (room < 203 ? 190 : 200);
+        path.append("/").append(part, 'd');
+        fs::create_directory(path);
+    }
+    return path;
+}
+
 // save_settings() is what the application calls at exit: it has no caller to tell, so it says
-// on standard error why the settings were not kept, in one line, and only then.
+// on standard error why the settings were not kept, in one line, and only then. The line names
+// the file that was really tried (a link's target, not the link) and shows the bytes of a name
+// that would break the line or reach the terminal as escapes (\xNN).
 TEST_F(SettingsFaults, AFailedSaveSaysSoInOneLine) {
     struct Case {
         const char* name;
         std::string home;
-        std::string want; // the whole of standard error
+        std::string want;       // the whole of standard error
+        bool as_nobody = false; // needs a user the permission bits stop
     };
     const std::string long_home(SETTINGS_PATH_CAPACITY, 'h');
     fs::create_directory(dir.file("blocked"));
     fs::create_directory(dir.file("blocked/.prismfall"));
     fs::create_directory(dir.file("fine"));
+    fs::create_directory(dir.file("linked"));
+    fs::create_symlink("gone/prismfall", dir.file("linked/.prismfall"));
+    fs::create_directory(dir.file("guarded"));
+    make_file(dir.file("guarded/target"), OLD_TEXT, 0444);
+    fs::create_symlink(dir.file("guarded/target"), dir.file("guarded/.prismfall"));
+    chmod(dir.path.c_str(), 0755);
+    const std::string odd_home = dir.file("new\nline\x1b[31mred\x7f");
+    const std::string odd_shown = dir.file("new\\x0aline\\x1b[31mred\\x7f");
+    // Paths just short of 1024 bytes; the temporary file's name must not count the folder's.
+    const std::string deep_home = make_deep_folder(dir.path, 1020 - strlen("/.prismfall"));
+    const std::string line = "Prismfall: could not save settings to ";
     const Case cases[] = {
         {"folder in the way", dir.file("blocked"),
-         "Prismfall: could not save settings to " + dir.file("blocked") +
-             "/.prismfall: Is a directory\n"},
-        {"home too long", long_home,
-         "Prismfall: could not save settings to " + long_home +
-             "/.prismfall: File name too long\n"},
+         line + dir.file("blocked") + "/.prismfall: Is a directory\n"},
+        {"home too long", long_home, line + long_home + "/.prismfall: File name too long\n"},
+        {"link into a missing folder", dir.file("linked"),
+         line + dir.file("linked/gone/prismfall") + ": No such file or directory\n"},
+        {"link to a file nobody may write", dir.file("guarded"),
+         line + dir.file("guarded/target") + ": Permission denied\n", true},
+        {"control bytes in HOME", odd_home,
+         line + odd_shown + "/.prismfall: No such file or directory\n"},
         {"saved", dir.file("fine"), ""},
+        {"saved, a path of 1020 bytes", deep_home, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string err_path = dir.file("err");
         const int status = run_in_child([&] {
-            const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) return CHILD_SKIPPED;
+            if (c.as_nobody && (geteuid() != 0 || !drop_to_nobody())) return CHILD_SKIPPED;
             setenv("HOME", c.home.c_str(), 1);
             save_settings();
             fflush(stderr);
             return 0;
         });
+        if (status == CHILD_SKIPPED) continue;
         ASSERT_EQ(status, 0);
         EXPECT_EQ(read_file(err_path), c.want);
     }
     EXPECT_EQ(type_of(dir.file("fine/.prismfall")), (mode_t)S_IFREG);
+    EXPECT_EQ(type_of(deep_home + "/.prismfall"), (mode_t)S_IFREG);
+    EXPECT_EQ(read_file(dir.file("guarded/target")), OLD_TEXT);
 }
 
 } // namespace
