@@ -35,10 +35,13 @@ if(PRISMFALL_INSTALL_SAVER_ENTRIES)
   if(UNIX AND NOT APPLE)
     # XScreenSaver (Debian's and others) runs its hacks from libexec/xscreensaver and lists only
     # those it finds there; the link leads it to the installed saver.
-    install(CODE [[
-      set(hacks "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/libexec/xscreensaver")
-      file(MAKE_DIRECTORY "${hacks}")
-      file(CREATE_LINK ../../bin/prismfall-saver "${hacks}/prismfall-saver" SYMBOLIC)
-    ]])
+    # The link is relative, so the installed tree can move (a DESTDIR, a package's root).
+    set(hacks_dir ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+    file(RELATIVE_PATH saver_from_hacks /prefix/${hacks_dir} /prefix/${CMAKE_INSTALL_BINDIR}/prismfall-saver)
+    install(CODE "
+      set(hacks \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${hacks_dir}\")
+      file(MAKE_DIRECTORY \"\${hacks}\")
+      file(CREATE_LINK ${saver_from_hacks} \"\${hacks}/prismfall-saver\" SYMBOLIC)
+    ")
   endif()
 endif()

@@ -23,6 +23,14 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build_preset PRESET: configures and builds the tree of one of CMakePresets.json's
+# presets (release in build/, asan in build-asan/, ...), the same tree `cmake --preset` gives.
+configure_and_build_preset() {
+    local preset="$1"
+    (cd "$ROOT" && cmake --preset "$preset" >/dev/null &&
+        cmake --build --preset "$preset" -j "${PRISMFALL_JOBS:-$(nproc)}")
+}
+
 # configure_and_build DIR [cmake options...]: configures DIR with the options (a quick no-op
 # when they are already in its cache), then builds what changed.
 configure_and_build() {

@@ -17,7 +17,7 @@
 #include "base/print.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
-#include "render/draw.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
@@ -31,11 +31,16 @@
 #include <ctime>
 #include <thread>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::frame_state;
+
 int screensaver_mode = 0;
-int quit_requested = 0;
-GLFWwindow* main_window = nullptr;
 FrameClock frame_clock = {};
-Camera camera = {};
 double last_input_time = 0.0;
 long forced_seed = NO_FORCED_SEED;
 double fixed_frame_step = 0.0;
@@ -128,23 +133,37 @@ void format_banner_line(const BannerLine& banner, char (&line)[BANNER_LINE_CAPAC
 
 } // namespace
 
+#ifndef NDEBUG
+static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
+#endif
+
 void reset_run_state() {
+    settings = DEFAULT_SETTINGS;
+    saver_options = {};
+    hack_target = {HackTargetKind::none, 0, {}};
+    screensaver_mode = 0;
+    forced_seed = NO_FORCED_SEED;
+    fixed_frame_step = 0.0;
     quit_requested = 0;
     main_window = nullptr;
     frame_clock = {};
-    camera = {};
-    now = 0.0;
-    dt = 0.0f;
+    render_state.camera = {};
+    frame_state.now = 0.0;
+    frame_state.dt = 0.0f;
     last_input_time = 0.0;
-    max_line_width = DEFAULT_MAX_LINE_WIDTH;
-    frame_drawn = frame_batches = frame_verts = 0;
-    frame_width = 0;
-    frame_height = 1;
+    frame_state.max_line_width = DEFAULT_MAX_LINE_WIDTH;
+    frame_state.drawn = frame_state.batches = frame_state.verts = 0;
+    frame_state.width = 0;
+    frame_state.height = 1;
     run_figures = {};
     frames_run = gl_error_count = 0;
     cursor_reference = {0, 0.0, 0.0};
-    reset_body_pool();
+    reset_bodies();
     reset_gl_resources();
+    reset_other_monitors();
+#ifndef NDEBUG
+    last_heartbeat = 0.0;
+#endif
 }
 
 // Milliseconds since an earlier reading of the steady clock.
@@ -160,25 +179,6 @@ static void print_key_banner() {
         print_out("%s\n", line);
     }
     fflush(stdout);
-}
-
-float line_width_limit(float range_end) {
-    if (!(range_end > 1.0f)) return DEFAULT_MAX_LINE_WIDTH;
-    return range_end < GLOW_LINE_WIDTH_LIMIT ? range_end : GLOW_LINE_WIDTH_LIMIT;
-}
-
-float query_max_line_width() {
-    GLfloat range[2] = {1.0f, DEFAULT_MAX_LINE_WIDTH};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
-    return line_width_limit(range[1]);
-}
-
-void set_fixed_gl_state() {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_MULTISAMPLE);
 }
 
 // The clock at start-up: the window's, or zero when every frame takes the fixed step, so a fixed
@@ -211,9 +211,10 @@ int start_up() {
     run_figures.catalogue_ms = milliseconds_since(build_start);
     load_settings();
     if (screensaver_mode) apply_saver_options(settings, saver_options);
-    if (!screensaver_mode) print_out("Prismfall: %d shape types loaded.\n", catalogue.shape_count);
+    if (!screensaver_mode)
+        print_out("Prismfall: %d shape types loaded.\n", shape_state.catalogue.shape_count);
 
-    if (!open_window()) return 1;
+    if (!open_window(screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);
 
     // A foreign window belongs to the daemon that ends the run; no input is read from it.
@@ -224,7 +225,7 @@ int start_up() {
             glfwSetKeyCallback(main_window, key_callback);
     }
 
-    max_line_width = query_max_line_width();
+    frame_state.max_line_width = query_max_line_width();
     init_gl_resources_using(window_proc_lookup());
     if (!screensaver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
@@ -258,30 +259,9 @@ float cycle_hue(float hue, float hue_cycle, float step) {
     return wrap_hue(hue + hue_cycle / 100.0f * HUE_CYCLE_DEGREES * step);
 }
 
-void set_frame_view(int width, int height) {
-    // A minimised window reports height 0; drawing it 1 pixel high keeps the aspect finite.
-    if (height < 1) height = 1;
-    glViewport(0, 0, width, height);
-
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(FIELD_OF_VIEW, (double)width / (double)height, NEAR_PLANE,
-                   settings.render_dist + FAR_PLANE_MARGIN);
-    load_camera_view();
-}
-
-void load_camera_view() {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(camera.cam_pitch, 1.0f, 0.0f, 0.0f);
-    glRotatef(camera.cam_yaw, 0.0f, 1.0f, 0.0f);
-    glTranslatef(-camera.cam_x, -camera.cam_y, 0.0f);
-}
-
 #ifndef NDEBUG
 // Debug builds: the frame's GL errors are drained and counted, and every heartbeat period a
 // line tells a soak run that the loop still advances and how many errors it has seen.
-static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
 // A context lost mid-run can report errors without end; a frame drains at most this many.
 inline constexpr int GL_ERRORS_PER_FRAME_LIMIT = 64;
 
@@ -295,8 +275,10 @@ static void check_frame_gl_errors() {
     for (int i = 0; i < GL_ERRORS_PER_FRAME_LIMIT && glGetError() != GL_NO_ERROR; i++)
         gl_error_count += 1;
     // A clock behind the last line belongs to a later run in the same process.
-    if (now >= last_heartbeat && now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD) return;
-    last_heartbeat = now;
+    if (frame_state.now >= last_heartbeat &&
+        frame_state.now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD)
+        return;
+    last_heartbeat = frame_state.now;
     report_heartbeat();
 }
 #endif
@@ -304,10 +286,10 @@ static void check_frame_gl_errors() {
 // The on-screen display and the HUD of the application, the HUD alone of a saver given -fps.
 static void draw_overlays() {
     if (!screensaver_mode) {
-        draw_osd(now, frame_width, frame_height, window_content_scale());
-        draw_perf_hud(frame_width, frame_height, window_content_scale());
+        draw_osd(frame_state.now, frame_state.width, frame_state.height, window_content_scale());
+        draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
     } else if (saver_options_show_fps(saver_options)) {
-        draw_perf_hud(frame_width, frame_height, window_content_scale());
+        draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
     }
 }
 
@@ -325,26 +307,27 @@ bool run_frame() {
     }
     if (screensaver_mode && quit_requested) return false;
 
-    now = fixed_frame_step > 0.0 ? frame_clock.previous_time + fixed_frame_step : window_time();
-    const float raw_step = (float)(now - frame_clock.previous_time);
+    frame_state.now =
+        fixed_frame_step > 0.0 ? frame_clock.previous_time + fixed_frame_step : window_time();
+    const float raw_step = (float)(frame_state.now - frame_clock.previous_time);
     advance_frame_clock(frame_clock, raw_step);
-    frame_drawn = frame_batches = frame_verts = 0;
-    dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
+    frame_state.drawn = frame_state.batches = frame_state.verts = 0;
+    frame_state.dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
 
     int width = 0;
     int height = 0;
     window_framebuffer_size(width, height);
-    if (!screensaver_mode) apply_held_keys(dt, now);
+    if (!screensaver_mode) apply_held_keys(frame_state.dt, frame_state.now);
     set_frame_view(width, height);
-    frame_width = width;
-    frame_height = height < 1 ? 1 : height;
+    frame_state.width = width;
+    frame_state.height = height < 1 ? 1 : height;
     update_frustum_planes();
     glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
     glClear(GL_COLOR_BUFFER_BIT);
-    settings.hue = cycle_hue(settings.hue, settings.hue_cycle, dt);
+    settings.hue = cycle_hue(settings.hue, settings.hue_cycle, frame_state.dt);
 
     const auto pass_start = std::chrono::steady_clock::now();
-    update_bodies(dt, now);
+    update_bodies(frame_state.dt, frame_state.now);
     run_figures.body_pass_ms = milliseconds_since(pass_start);
     draw_overlays();
 
@@ -356,7 +339,7 @@ bool run_frame() {
     window_poll();
     pause_after_frame();
     frames_run += 1;
-    frame_clock.previous_time = now;
+    frame_clock.previous_time = frame_state.now;
     return true;
 }
 

@@ -11,23 +11,13 @@
 #include <cstdint>
 
 #include "base/frame_state.h"
+#include "render/view.h"
 
-struct GLFWwindow;
-
-inline constexpr int APP_WINDOW_WIDTH = 1100;  // application window, screen coordinates
-inline constexpr int APP_WINDOW_HEIGHT = 760;  // application window, screen coordinates
-inline constexpr float MAX_FRAME_STEP = 0.05f; // cap of the motion step dt, seconds
-inline constexpr double FPS_WINDOW = 0.25;     // shortest frame-rate averaging window, seconds
-inline constexpr double NEAR_PLANE = 0.5;      // near clipping plane, world units
-// Far plane beyond the render distance, world units.
-inline constexpr double FAR_PLANE_MARGIN = 80.0;
+inline constexpr float MAX_FRAME_STEP = 0.05f;     // cap of the motion step dt, seconds
+inline constexpr double FPS_WINDOW = 0.25;         // shortest frame-rate averaging window, seconds
 inline constexpr float HUE_CYCLE_DEGREES = 120.0f; // hue turn per second at 100 % cycling, degrees
 // Cycling rates at or below this leave the hue alone, percent.
 inline constexpr float HUE_CYCLE_MIN = 0.001f;
-inline constexpr float CLEAR_COLOUR[4] = {0.006f, 0.01f, 0.035f, 1.0f}; // near-black blue, RGBA
-// Widest line the glow passes draw, pixels. Drivers that report hundreds of pixels (Mesa: 255)
-// would turn each glowing edge into a broad bar.
-inline constexpr float GLOW_LINE_WIDTH_LIMIT = 10.0f;
 
 // Frame timing: the previous frame's time and the current frame-rate averaging window.
 struct FrameClock {
@@ -38,17 +28,8 @@ struct FrameClock {
     float frame_ms;       // last published average frame time, milliseconds
 };
 
-// The viewer: pan in world units, turn in degrees; starts at zero and is never saved.
-struct Camera {
-    float cam_x, cam_y;
-    float cam_yaw, cam_pitch;
-};
-
 extern int screensaver_mode; // 0 application, 1 screensaver; set once before start-up
-extern int quit_requested;   // set by the screensaver's input callbacks
-extern GLFWwindow* main_window;
 extern FrameClock frame_clock;
-extern Camera camera;
 extern double last_input_time; // time of the last user interaction, seconds
 
 // Debug builds count GL errors once per frame and report frames and errors on standard error
@@ -81,7 +62,9 @@ unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds);
 unsigned clock_seed();
 
 // Puts every piece of run state back to its value at process start, so one process can run
-// several start-up and shutdown cycles (tests, tools).
+// several start-up and shutdown cycles (tests, tools): the settings, the saver's options and
+// hack-mode target, the run mode, the seed and the fixed step, the frame state, the pool and the
+// body pass's lists, the GL resources and the other monitors. The catalogue is left built.
 void reset_run_state();
 
 // Start-up in the mode of screensaver_mode. Returns 0 when the frame loop may run, else the exit
@@ -102,24 +85,6 @@ int run_program();
 // Folds one raw frame step into the averaging window, publishing fps and frame_ms when the
 // window reaches a quarter second.
 void advance_frame_clock(FrameClock& clock, float raw_step);
-
-// Viewport, projection and camera transform for a framebuffer of the given size; a height
-// below 1 is drawn as 1 (the width is taken as it is).
-void set_frame_view(int width, int height);
-
-// The camera transform alone, loaded into the model-view matrix (left selected).
-void load_camera_view();
-
-// The GL state that stays for the whole run in a context: additive blending, smooth lines with
-// the nicest hint, multisampling.
-void set_fixed_gl_state();
-
-// The widest glow line for an aliased line-width range ending at range_end pixels: that end,
-// at most 10; 10 when the range ends at 1 or below (or is no number).
-float line_width_limit(float range_end);
-
-// line_width_limit of the current context's aliased line-width range.
-float query_max_line_width();
 
 // The hue after one step of cycling at rate hue_cycle (percent) over dt seconds, in [0, 360).
 float cycle_hue(float hue, float hue_cycle, float step);

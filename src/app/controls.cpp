@@ -23,6 +23,12 @@
 #include <iterator>
 #include <type_traits>
 
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
 namespace {
 
 constexpr float SPEED_STEP = 2.5f;        // percent per press
@@ -36,7 +42,7 @@ constexpr float HUE_STEP = 6.0f;          // degrees per press
 
 // Cycling restarts at the first catalogue entry.
 void restart_shape_cycle() {
-    shape_cycle_counter = 0;
+    body_state.shape_cycle_counter = 0;
 }
 
 // The swap interval follows the new vsync value.
@@ -330,29 +336,29 @@ const KeyLabels& key_labels(KeyControl control) {
     return KEY_CONTROLS[(int)control].labels;
 }
 
-bool move_camera(Camera& camera, const bool held[HELD_KEY_COUNT], float dt) {
+bool move_camera(Camera& view, const bool held[HELD_KEY_COUNT], float step) {
     bool any_held = false;
     for (int i = 0; i < HELD_KEY_COUNT; ++i) {
         if (!held[i]) continue;
-        camera.*HELD_KEYS[i].field += HELD_KEYS[i].rate * dt;
+        view.*HELD_KEYS[i].field += HELD_KEYS[i].rate * step;
         any_held = true;
     }
-    camera.cam_x = std::clamp(camera.cam_x, -CAMERA_PAN_LIMIT, CAMERA_PAN_LIMIT);
-    camera.cam_y = std::clamp(camera.cam_y, -CAMERA_PAN_LIMIT, CAMERA_PAN_LIMIT);
+    view.cam_x = std::clamp(view.cam_x, -CAMERA_PAN_LIMIT, CAMERA_PAN_LIMIT);
+    view.cam_y = std::clamp(view.cam_y, -CAMERA_PAN_LIMIT, CAMERA_PAN_LIMIT);
     // The remainder keeps the sign, so a turn past zero goes on without a jump in the view.
-    camera.cam_yaw = std::fmod(camera.cam_yaw, CAMERA_TURN_WRAP);
-    camera.cam_pitch = std::fmod(camera.cam_pitch, CAMERA_TURN_WRAP);
+    view.cam_yaw = std::fmod(view.cam_yaw, CAMERA_TURN_WRAP);
+    view.cam_pitch = std::fmod(view.cam_pitch, CAMERA_TURN_WRAP);
     return any_held;
 }
 
-void apply_held_keys(float dt, double now) {
+void apply_held_keys(float step, double time) {
     bool held[HELD_KEY_COUNT] = {};
     // Without a window nothing can be held, but the limits still hold.
     if (main_window) {
         for (int i = 0; i < HELD_KEY_COUNT; ++i)
             held[i] = glfwGetKey(main_window, HELD_KEYS[i].key) == GLFW_PRESS;
     }
-    if (move_camera(camera, held, dt)) last_input_time = now;
+    if (move_camera(render_state.camera, held, step)) last_input_time = time;
 }
 
 void toggle_fullscreen(GLFWwindow* window) {

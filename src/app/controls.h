@@ -72,13 +72,13 @@ inline constexpr float CAMERA_TURN_WRAP = 360.0f; // yaw and pitch wrap by a ful
 // saves the settings and ends.
 void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods);
 
-// One frame of the held camera keys over dt seconds: each held key adds its step, then the pan
+// One frame of the held camera keys over step seconds: each held key adds its step, then the pan
 // is clamped and the angles wrapped whether or not any key was held. Returns whether any was.
-bool move_camera(Camera& camera, const bool held[HELD_KEY_COUNT], float dt);
+bool move_camera(Camera& view, const bool held[HELD_KEY_COUNT], float step);
 
 // Polls the held camera keys on the main window and moves the global camera; a frame with any
-// key held counts as user input at time now.
-void apply_held_keys(float dt, double now);
+// key held counts as user input at `time` (seconds).
+void apply_held_keys(float step, double time);
 
 // Flips the fullscreen setting and moves the window to the primary monitor's current mode, or
 // back to the position and size it had before.

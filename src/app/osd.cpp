@@ -15,6 +15,14 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
+
 namespace {
 
 constexpr float FADE_HOLD = 10.0f;         // idle time the panel stays at full strength, seconds
@@ -187,7 +195,7 @@ constexpr HudLine HUD_LINES[HUD_LINE_COUNT] = {
 
 // Bloom only runs where framebuffers exist, whatever the setting says.
 const char* glow_mode_text() {
-    return framebuffers_available && settings.bloom ? "BLOOM" : "LEGACY";
+    return render_state.framebuffers_available && settings.bloom ? "BLOOM" : "LEGACY";
 }
 
 const char* on_off(int flag) {
@@ -272,10 +280,12 @@ void format_osd_value(const OsdRow& layout, char* out, size_t room) {
         format_text(out, room, layout.format, glow_mode_text());
         break;
     case OsdValue::CAMERA_PAN:
-        format_text(out, room, layout.format, (double)camera.cam_x, (double)camera.cam_y);
+        format_text(out, room, layout.format, (double)render_state.camera.cam_x,
+                    (double)render_state.camera.cam_y);
         break;
     case OsdValue::CAMERA_TURN:
-        format_text(out, room, layout.format, (double)camera.cam_yaw, (double)camera.cam_pitch);
+        format_text(out, room, layout.format, (double)render_state.camera.cam_yaw,
+                    (double)render_state.camera.cam_pitch);
         break;
     }
 }
@@ -312,16 +322,16 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
                     (double)frame_clock.frame_ms);
         break;
     case HudValue::BODIES:
-        format_text(out, sizeof out, layout.format, active_bodies);
+        format_text(out, sizeof out, layout.format, body_state.active);
         break;
     case HudValue::DRAWN:
-        format_text(out, sizeof out, layout.format, (unsigned)frame_drawn);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_state.drawn);
         break;
     case HudValue::BATCHES:
-        format_text(out, sizeof out, layout.format, (unsigned)frame_batches);
+        format_text(out, sizeof out, layout.format, (unsigned)frame_state.batches);
         break;
     case HudValue::KILO_VERTS:
-        format_text(out, sizeof out, layout.format, (unsigned long)frame_verts / VERTS_PER_K);
+        format_text(out, sizeof out, layout.format, (unsigned long)frame_state.verts / VERTS_PER_K);
         break;
     case HudValue::VSYNC:
         format_text(out, sizeof out, layout.format, on_off(settings.vsync));
@@ -333,8 +343,8 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
 }
 
 // The settings panel at the upper left, faded by the idle time.
-void draw_osd(double now, int width, int height, float scale) {
-    const float fade = osd_fade((float)(now - last_input_time));
+void draw_osd(double time, int width, int height, float scale) {
+    const float fade = osd_fade((float)(time - last_input_time));
     if (fade <= FADE_VISIBLE_MIN) return;
     const double logical_height = height / (double)scale;
     const float base = (float)logical_height - PANEL_TOP_INSET;

@@ -31,8 +31,8 @@ void format_osd_row(int row, char (&out)[OSD_TEXT_CAPACITY]);
 void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]);
 
 // Draws the settings panel for a framebuffer of width x height pixels, faded by the time from
-// last_input_time to now (seconds); nothing at all once it has faded out.
-void draw_osd(double now, int width, int height, float scale);
+// last_input_time to `time` (seconds); nothing at all once it has faded out.
+void draw_osd(double time, int width, int height, float scale);
 
 // Draws the performance HUD for a framebuffer of width x height pixels when perf_hud is on.
 void draw_perf_hud(int width, int height, float scale);

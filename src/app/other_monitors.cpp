@@ -4,19 +4,25 @@
 // bloom chain (ViewTargets); the layout is read at most every LAYOUT_CHECK_PERIOD seconds.
 #include "app/other_monitors.h"
 
-#include "app/app.h"
+#include "app/monitor_mode.h"
 #include "app/screensaver.h"
-#include "app/window.h"
+#include "app/window_icon.h"
 #include "base/angles.h"
-#include "bodies/update.h"
+#include "base/frame_state.h"
+#include "render/body_pass.h"
 #include "render/draw.h"
 #include "render/gl_resources.h"
+#include "render/view.h"
 #include "settings/settings.h"
 #include "shapes/random.h"
 
 #include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstdint>
+
+using prismfall::frame_state;
+
+using prismfall::settings;
 
 namespace {
 
@@ -50,7 +56,8 @@ double last_layout_check = 0.0; // glfwGetTime of the last read of the layout, s
 // The flicker of bodies only the other views show draws from a generator of its own, so that
 // the program's random sequence (and with it the primary view) is the same whatever the number
 // of monitors.
-uint32_t flicker_state = 0x9E3779B9u;
+constexpr uint32_t FLICKER_SEED = 0x9E3779B9u;
+uint32_t flicker_state = FLICKER_SEED;
 
 // One xorshift step reduced to 0 .. 32767, like the program's own draws.
 int other_flicker_draw() {
@@ -288,10 +295,10 @@ void set_slice_view(int width, int height, const ViewSlice& slice) {
 // The field as this monitor's slice, in the window's own frame copy and bloom chain; the frame
 // state the passes read is this window's while it is drawn.
 void draw_field(OtherWindow& other, int width, int height) {
-    const int kept_width = frame_width, kept_height = frame_height;
-    frame_width = width;
-    frame_height = height;
-    field_height = primary_area.height * ((double)height / other.area.height);
+    const int kept_width = frame_state.width, kept_height = frame_state.height;
+    frame_state.width = width;
+    frame_state.height = height;
+    frame_state.field_height = primary_area.height * ((double)height / other.area.height);
     swap_view_targets(other.targets);
     set_slice_view(width, height, other.slice);
     update_frustum_planes();
@@ -299,9 +306,9 @@ void draw_field(OtherWindow& other, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT);
     draw_bodies_again(other_flicker_draw);
     swap_view_targets(other.targets);
-    frame_width = kept_width;
-    frame_height = kept_height;
-    field_height = 0.0;
+    frame_state.width = kept_width;
+    frame_state.height = kept_height;
+    frame_state.field_height = 0.0;
 }
 
 } // namespace
@@ -382,6 +389,15 @@ void close_other_monitor_windows() {
     glfwSetMonitorCallback(nullptr);
     pointer_moved_by_layout = nullptr;
     primary_window = nullptr;
+}
+
+void reset_other_monitors() {
+    other_count = 0;
+    primary_window = nullptr;
+    primary_area = {};
+    monitors_changed = false;
+    last_layout_check = 0.0;
+    flicker_state = FLICKER_SEED;
 }
 
 int other_monitor_window_count() {

@@ -64,6 +64,10 @@ void follow_monitor_changes();
 // Destroys the other windows (before the primary one is destroyed).
 void close_other_monitor_windows();
 
+// Forgets the other windows (as at process start, after close_other_monitor_windows) and starts
+// the other views' flicker sequence afresh.
+void reset_other_monitors();
+
 // The number of other monitors' windows open, and how many of them draw the field.
 int other_monitor_window_count();
 int other_monitor_field_count();

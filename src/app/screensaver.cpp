@@ -2,12 +2,11 @@
 // the next frame reads.
 #include "app/screensaver.h"
 
-#include "app/app.h"
-
 #include <GLFW/glfw3.h>
 #include <cmath>
 
 CursorReference cursor_reference = {0, 0.0, 0.0};
+int quit_requested = 0;
 bool (*pointer_moved_by_layout)() = nullptr;
 
 void install_screensaver_input(GLFWwindow* window) {

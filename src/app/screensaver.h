@@ -16,6 +16,7 @@ struct CursorReference {
 };
 
 extern CursorReference cursor_reference;
+extern int quit_requested; // set by the callbacks below
 // Set while the screensaver covers several monitors: true when their layout changed since the
 // windows were last fitted to it. A pointer that has jumped then was moved by the server (which
 // keeps it on its monitor), and only becomes the new reference.

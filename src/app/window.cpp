@@ -2,7 +2,6 @@
 // screensaver's hack mode, behind one set of calls.
 #include "app/window.h"
 
-#include "app/app.h"
 #include "app/desktop.h"
 #include "app/foreign_window.h"
 #include "app/other_monitors.h"
@@ -17,12 +16,13 @@
 #include <cstring>
 
 HackTarget hack_target = {HackTargetKind::none, 0, {}};
-WindowIcon window_icon = {};
+GLFWwindow* main_window = nullptr;
 
 inline constexpr int MULTISAMPLES = 4;             // samples per pixel of the GLFW window
 inline constexpr int GLFW_ERROR_REPORT_LIMIT = 16; // GLFW error lines printed in one run
 
 static bool foreign_open = false; // the run draws into a foreign window
+static int saver_window = 0;      // the window was opened for the screensaver
 
 // ---------------------------------------------------------------------------------------------
 // The hack-mode target
@@ -84,14 +84,6 @@ HackTarget find_hack_target(int argc, const char* const* argv, const char* windo
 // The GLFW window
 // ---------------------------------------------------------------------------------------------
 
-bool current_monitor_mode(GLFWmonitor* monitor, MonitorMode& mode) {
-    const GLFWvidmode* current = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    if (!current) return false;
-    mode = {current->width,   current->height,    current->refreshRate,
-            current->redBits, current->greenBits, current->blueBits};
-    return true;
-}
-
 // A window keeps the colour depths it was created with for every later full-screen switch, and a
 // full-screen window created with the mode's rate and depths takes the mode as it is.
 static void hint_monitor_mode(const MonitorMode& mode) {
@@ -142,12 +134,12 @@ static GLFWwindow* create_application_window(GLFWmonitor* monitor) {
 // The screensaver covers the primary monitor at its current mode; the application opens its
 // fixed-size window, ready to go full screen at that mode. A screensaver without a monitor to
 // cover has failed to open its window.
-static GLFWwindow* create_glfw_window() {
+static GLFWwindow* create_glfw_window(int screensaver) {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     MonitorMode mode = {};
     const bool have_mode = current_monitor_mode(monitor, mode);
     if (have_mode) hint_monitor_mode(mode);
-    if (!screensaver_mode) return create_application_window(monitor);
+    if (!screensaver) return create_application_window(monitor);
     if (!have_mode) return nullptr;
     // GLFW minimises a full-screen window that loses the focus (to another program, or to the
     // window of another monitor): the desktop would show, and the saver run on unseen, out of
@@ -166,25 +158,11 @@ static void report_glfw_error(int, const char* description) {
     // A fault that recurs every frame would fill the daemon's log; the first few tell it all.
     if (glfw_errors_reported >= GLFW_ERROR_REPORT_LIMIT) return;
     glfw_errors_reported += 1;
-    print_to(stderr, "%s: GLFW: %s\n", screensaver_mode ? "prismfall-saver" : "prismfall",
+    print_to(stderr, "%s: GLFW: %s\n", saver_window ? "prismfall-saver" : "prismfall",
              description ? description : "");
 }
 
-// The desktop picks the image of the size it shows from those the icon holds.
-void set_window_icon(GLFWwindow* window) {
-    if (window_icon.count <= 0) return;
-    GLFWimage images[WINDOW_ICON_IMAGE_LIMIT];
-    const int count =
-        window_icon.count < WINDOW_ICON_IMAGE_LIMIT ? window_icon.count : WINDOW_ICON_IMAGE_LIMIT;
-    for (int i = 0; i < count; i++) {
-        const WindowIconImage& image = window_icon.images[i];
-        // GLFW only reads the pixels; its image record has no const.
-        images[i] = {image.size, image.size, const_cast<unsigned char*>(image.pixels)};
-    }
-    glfwSetWindowIcon(window, count, images);
-}
-
-static bool open_glfw_window() {
+static bool open_glfw_window(int screensaver) {
     glfw_errors_reported = 0;
     glfwSetErrorCallback(report_glfw_error);
     if (!glfwInit()) {
@@ -192,16 +170,16 @@ static bool open_glfw_window() {
         return false;
     }
     glfwWindowHint(GLFW_SAMPLES, MULTISAMPLES);
-    main_window = create_glfw_window();
+    main_window = create_glfw_window(screensaver);
     if (!main_window) {
         print_to(stderr, "Failed to create window\n");
         glfwTerminate();
         return false;
     }
     set_window_icon(main_window);
-    if (!screensaver_mode) glfwShowWindow(main_window);
+    if (!screensaver) glfwShowWindow(main_window);
     glfwMakeContextCurrent(main_window);
-    if (!screensaver_mode) return true;
+    if (!screensaver) return true;
     open_other_monitor_windows(main_window);
     let_display_sleep();
     return true;
@@ -216,13 +194,14 @@ static void* glfw_proc_lookup(const char* name) {
 // Dispatch
 // ---------------------------------------------------------------------------------------------
 
-bool open_window() {
+bool open_window(int screensaver) {
     foreign_open = false;
+    saver_window = screensaver;
     if (hack_target.kind == HackTargetKind::invalid) {
         print_to(stderr, "prismfall-saver: %s\n", hack_target.message);
         return false;
     }
-    if (hack_target.kind == HackTargetKind::none) return open_glfw_window();
+    if (hack_target.kind == HackTargetKind::none) return open_glfw_window(screensaver);
     if (!open_foreign_window(hack_target.window_id, hack_target.kind == HackTargetKind::root))
         return false;
     foreign_open = true;
@@ -268,7 +247,7 @@ void window_poll() {
         foreign_poll();
     else
         glfwPollEvents();
-    if (foreign_open || !screensaver_mode) return;
+    if (foreign_open || !saver_window) return;
     follow_monitor_changes();
     // Taking its monitor back (after a change, or a restore) GLFW holds the display on again.
     let_display_sleep();

@@ -7,9 +7,13 @@
 // (hack mode). Start-up, the frame loop and the renderer see only the calls below.
 #pragma once
 
+#include "app/monitor_mode.h"
 #include "render/gl_resources.h"
 
-inline constexpr const char* WINDOW_TITLE = "Prismfall"; // every window the programs open
+struct GLFWwindow;
+
+inline constexpr int APP_WINDOW_WIDTH = 1100; // application window, screen coordinates
+inline constexpr int APP_WINDOW_HEIGHT = 760; // application window, screen coordinates
 
 // Where hack mode draws, as the command line and the environment name it.
 enum class HackTargetKind {
@@ -41,29 +45,13 @@ HackTarget find_hack_target(int argc, const char* const* argv, const char* windo
 // The target start-up opens: set once before start-up (the screensaver's main), none otherwise.
 extern HackTarget hack_target;
 
-struct GLFWmonitor;
-struct GLFWwindow;
+// The GLFW window, while one is open (null with a foreign window).
+extern GLFWwindow* main_window;
 
-// A monitor's current video mode, all that a full-screen window asks for. Asked for exactly, GLFW
-// keeps the display's mode as it is; given no refresh rate it would pick the highest the monitor
-// offers at that size and switch to it (the screen goes black, and once more at the end).
-struct MonitorMode {
-    int width, height;                   // screen coordinates
-    int refresh_rate;                    // Hz (0 where the display does not say)
-    int red_bits, green_bits, blue_bits; // colour depth of each channel
-};
-
-// The monitor's current mode; false when there is no monitor or it reports no mode. Both the
-// screensaver's window and the application's full-screen switch ask for this mode.
-bool current_monitor_mode(GLFWmonitor* monitor, MonitorMode& mode);
-
-// Gives a GLFW window the program's icon (window_icon), when it has one.
-void set_window_icon(GLFWwindow* window);
-
-// Opens the window of the run mode and makes its GL context current: the foreign window when
-// hack_target names one, else a GLFW window (GLFW is initialised here and ended by
-// close_window). Prints why on standard error and returns false when it cannot.
-bool open_window();
+// Opens the window of the run mode (screensaver 1, application 0) and makes its GL context
+// current: the foreign window when hack_target names one, else a GLFW window (GLFW is initialised
+// here and ended by close_window). Prints why on standard error and returns false when it cannot.
+bool open_window(int screensaver);
 
 // True when the foreign window is the one drawn into.
 bool window_is_foreign();

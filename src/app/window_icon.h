@@ -24,3 +24,8 @@ WindowIcon drawn_window_icon();
 
 // The icon the GLFW window gets when it opens; empty (no icon set) unless a program's main sets it.
 extern WindowIcon window_icon;
+
+struct GLFWwindow;
+
+// Gives a GLFW window the program's icon (window_icon), when it has one.
+void set_window_icon(GLFWwindow* window);

@@ -22,11 +22,17 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-Body body_pool[MAX_BODIES];
-int active_bodies = 0;
-int initialised_bodies = 0;
-int shape_cycle_counter = 0;
-bool clearance_grid_enabled = true;
+using prismfall::shape_state;
+
+using prismfall::settings;
+
+namespace prismfall {
+
+BodyState body_state = {};
+
+} // namespace prismfall
+
+using prismfall::body_state;
 
 inline constexpr float FULL_TURN = (float)TWO_PI; // radians, single precision: 6.2831855
 inline constexpr float MIN_AXIS_LENGTH = 0.0001f; // shorter spin-axis draws fall back to +x
@@ -66,7 +72,7 @@ static bool overlaps_slot(float x, float y, float z, float size, const Body& oth
 static bool scan_overlaps(float x, float y, float z, float size, int neighbour_count,
                           int self_index) {
     for (int j = 0; j < neighbour_count; ++j) {
-        if (j != self_index && overlaps_slot(x, y, z, size, body_pool[j])) return true;
+        if (j != self_index && overlaps_slot(x, y, z, size, body_state.pool[j])) return true;
     }
     return false;
 }
@@ -126,14 +132,14 @@ static void regrid() {
     grid.cell = cell_for(grid.largest_size);
     std::fill(std::begin(grid.head), std::end(grid.head), NO_SLOT);
     for (int i = 0; i < grid.member_limit; ++i) {
-        if (grid.bucket[i] != NO_SLOT) link_slot(i, bucket_of_slot(body_pool[i]));
+        if (grid.bucket[i] != NO_SLOT) link_slot(i, bucket_of_slot(body_state.pool[i]));
     }
 }
 
 void rebuild_clearance_grid() {
     empty_grid();
-    for (int i = 0; i < initialised_bodies; ++i) {
-        grid.largest_size = std::max(grid.largest_size, body_pool[i].size);
+    for (int i = 0; i < body_state.initialised; ++i) {
+        grid.largest_size = std::max(grid.largest_size, body_state.pool[i].size);
         grid.bucket[i] = 0; // a member, relinked below
         grid.member_limit = i + 1;
     }
@@ -148,7 +154,7 @@ static void ensure_grid() {
 void body_moved(int i) {
     if (i < 0 || i >= MAX_BODIES) return;
     ensure_grid();
-    const Body& b = body_pool[i];
+    const Body& b = body_state.pool[i];
     if (b.size > grid.largest_size) grid.largest_size = b.size;
     const int bucket = bucket_of_slot(b);
     if (bucket == grid.bucket[i]) return;
@@ -159,9 +165,9 @@ void body_moved(int i) {
 int clearance_grid_fault() {
     ensure_grid();
     int members = 0;
-    for (int i = 0; i < initialised_bodies; ++i) {
-        if (grid.bucket[i] != bucket_of_slot(body_pool[i])) return i;
-        if (body_pool[i].size > grid.largest_size) return i;
+    for (int i = 0; i < body_state.initialised; ++i) {
+        if (grid.bucket[i] != bucket_of_slot(body_state.pool[i])) return i;
+        if (body_state.pool[i].size > grid.largest_size) return i;
     }
     for (int i = 0; i < MAX_BODIES; ++i)
         members += grid.bucket[i] != NO_SLOT;
@@ -200,7 +206,7 @@ static bool grid_overlaps(float x, float y, float z, float size, int neighbour_c
             for (int cz = z0; cz <= z1; ++cz) {
                 for (int j = grid.head[bucket_of(cx, cy, cz)]; j != NO_SLOT; j = grid.next[j]) {
                     if (j >= neighbour_count || j == self_index) continue;
-                    if (overlaps_slot(x, y, z, size, body_pool[j])) return true;
+                    if (overlaps_slot(x, y, z, size, body_state.pool[j])) return true;
                 }
             }
         }
@@ -210,17 +216,18 @@ static bool grid_overlaps(float x, float y, float z, float size, int neighbour_c
 
 bool position_overlaps(float x, float y, float z, float size, int neighbour_count, int self_index) {
     if (neighbour_count <= 0) return false;
-    if (!clearance_grid_enabled) return scan_overlaps(x, y, z, size, neighbour_count, self_index);
+    if (!body_state.clearance_grid_enabled)
+        return scan_overlaps(x, y, z, size, neighbour_count, self_index);
     return grid_overlaps(x, y, z, size, neighbour_count, self_index);
 }
 
 // --- Pool ---------------------------------------------------------------------------------------
 
 void reset_body_pool() {
-    std::memset(body_pool, 0, sizeof body_pool);
-    active_bodies = 0;
-    initialised_bodies = 0;
-    shape_cycle_counter = 0;
+    std::memset(body_state.pool, 0, sizeof body_state.pool);
+    body_state.active = 0;
+    body_state.initialised = 0;
+    body_state.shape_cycle_counter = 0;
     empty_grid();
 }
 
@@ -235,36 +242,40 @@ static int ordinary_slots() {
 }
 
 void sync_body_pool() {
-    const int a = lens_slots(settings.mag_count, magnifier_shape);
-    const int b = a + lens_slots(settings.glass_count, glass_ball_shape);
-    const int c = b + lens_slots(settings.mirror_count, mirror_ball_shape);
-    const int total = c + std::min(MAX_BODIES - c, ordinary_slots());
+    // The lens kinds take the first slots, each kind's end the next one's start.
+    const int magnifiers_end = lens_slots(settings.mag_count, shape_state.magnifier_shape);
+    const int glass_balls_end =
+        magnifiers_end + lens_slots(settings.glass_count, shape_state.glass_ball_shape);
+    const int lenses_end =
+        glass_balls_end + lens_slots(settings.mirror_count, shape_state.mirror_ball_shape);
+    const int total = lenses_end + std::min(MAX_BODIES - lenses_end, ordinary_slots());
     for (int i = 0; i < total; ++i) {
-        const int32_t required = i < a   ? magnifier_shape
-                                 : i < b ? glass_ball_shape
-                                 : i < c ? mirror_ball_shape
-                                         : -1;
-        if (i < initialised_bodies && body_pool[i].lens_shape == required) continue;
-        body_pool[i].lens_shape = required;
-        spawn_body(body_pool[i], true, i, i);
+        const int32_t required = i < magnifiers_end    ? shape_state.magnifier_shape
+                                 : i < glass_balls_end ? shape_state.glass_ball_shape
+                                 : i < lenses_end      ? shape_state.mirror_ball_shape
+                                                       : -1;
+        if (i < body_state.initialised && body_state.pool[i].lens_shape == required) continue;
+        body_state.pool[i].lens_shape = required;
+        spawn_body(body_state.pool[i], true, i, i);
     }
-    if (initialised_bodies < total) initialised_bodies = total;
-    active_bodies = total;
+    if (body_state.initialised < total) body_state.initialised = total;
+    body_state.active = total;
 }
 
 // An ordinary slot's shape covers the whole catalogue; a lens slot shows either of its pair.
-static int32_t draw_shape(int32_t lens_shape) {
-    const int32_t count = catalogue.shape_count > 0 ? catalogue.shape_count : 1;
+static int32_t pick_shape(int32_t lens_shape) {
+    const int32_t count =
+        shape_state.catalogue.shape_count > 0 ? shape_state.catalogue.shape_count : 1;
     if (lens_shape >= 0) return random_draw() % 2 == 0 ? lens_shape + 1 : lens_shape;
     if (!settings.cycle_shapes) return random_draw() % count;
-    if (shape_cycle_counter < 0) shape_cycle_counter = 0;
-    const int32_t shape = shape_cycle_counter % count;
-    shape_cycle_counter = shape + 1; // the same sequence, without running into overflow
+    if (body_state.shape_cycle_counter < 0) body_state.shape_cycle_counter = 0;
+    const int32_t shape = body_state.shape_cycle_counter % count;
+    body_state.shape_cycle_counter = shape + 1; // the same sequence, without running into overflow
     return shape;
 }
 
 // The normalised point of the cube [-1, 1]^3 (not uniform on the sphere).
-static void draw_axis(float axis[3]) {
+static void sample_axis(float axis[3]) {
     const float a = 2.0f * random_unit() - 1.0f;
     const float b = 2.0f * random_unit() - 1.0f;
     const float c = 2.0f * random_unit() - 1.0f;
@@ -277,7 +288,7 @@ static void draw_axis(float axis[3]) {
 }
 
 // A created body: uniform in the ball of the render distance.
-static void draw_ball_position(float radius, float& x, float& y, float& z) {
+static void sample_ball_position(float radius, float& x, float& y, float& z) {
     const float c = 2.0f * random_unit() - 1.0f;
     const float phi = random_unit() * FULL_TURN;
     const float s = std::sqrt(1.0f - c * c);
@@ -288,7 +299,7 @@ static void draw_ball_position(float radius, float& x, float& y, float& z) {
 }
 
 // A recycled body: on the far cap of the sphere, on the side bodies approach from.
-static void draw_cap_position(float radius, float& x, float& y, float& z) {
+static void sample_cap_position(float radius, float& x, float& y, float& z) {
     const float rho = std::sqrt(random_unit()) * RECYCLE_CAP_SPREAD * radius;
     const float phi = random_unit() * FULL_TURN;
     const float side = settings.speed >= 0.0f ? 1.0f : -1.0f;
@@ -301,16 +312,16 @@ static void draw_cap_position(float radius, float& x, float& y, float& z) {
 // arithmetic between unrelated objects is undefined).
 static int slot_of(const Body& body) {
     const uintptr_t at = (uintptr_t)&body;
-    const uintptr_t base = (uintptr_t)body_pool;
-    if (at < base || at >= base + sizeof body_pool) return -1;
+    const uintptr_t base = (uintptr_t)body_state.pool;
+    if (at < base || at >= base + sizeof body_state.pool) return -1;
     return (int)((at - base) / sizeof(Body));
 }
 
 void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index) {
-    body.shape = draw_shape(body.lens_shape);
+    body.shape = pick_shape(body.lens_shape);
     const float top = std::max(settings.size_min, settings.size_max);
     body.size = settings.size_min + random_unit() * (top - settings.size_min);
-    draw_axis(body.axis);
+    sample_axis(body.axis);
     body.spin_bias = 2.0f * random_unit() - 1.0f;
     body.angle = random_unit() * FULL_TURN;
     body.hue_offset = random_unit() * HUE_TURN;
@@ -320,9 +331,9 @@ void spawn_body(Body& body, bool full_fade, int neighbour_count, int self_index)
     float x = 0.0f, y = 0.0f, z = 0.0f;
     for (int candidate = 0; candidate < SPAWN_CANDIDATES; ++candidate) {
         if (full_fade)
-            draw_ball_position(radius, x, y, z);
+            sample_ball_position(radius, x, y, z);
         else
-            draw_cap_position(radius, x, y, z);
+            sample_cap_position(radius, x, y, z);
         if (!position_overlaps(x, y, z, body.size, neighbour_count, self_index)) break;
     }
     body.x = x, body.y = y, body.z = z;

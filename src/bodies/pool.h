@@ -2,7 +2,7 @@
 // live and which of them are lenses, and how a body is (re)spawned with its shape, size, spin,
 // colour and position.
 //
-// Live slots are 0 .. active_bodies - 1, ordered magnifiers, glass balls, mirror balls, then
+// Live slots are 0 .. body_state.active - 1, ordered magnifiers, glass balls, mirror balls, then
 // ordinary bodies; the lenses come on top of the density's count. A new position keeps clear of
 // its neighbours: up to 80 candidates, the first that overlaps no earlier slot wins. A grid of
 // the stored positions answers that question without scanning every slot.
@@ -49,13 +49,34 @@ struct Body {
     int32_t lens_shape; // the slot's lens pair (first index), or -1 for an ordinary slot
 };
 
-extern Body body_pool[MAX_BODIES];
-extern int active_bodies;       // live slots, 1 .. 7200 once the pool is filled
-extern int initialised_bodies;  // slots below this were spawned at least once
-extern int shape_cycle_counter; // next catalogue index in cycle mode
-// When false every clearance test scans the earlier slots one by one (the reference the grid is
-// held against in tests and benchmarks). Read at each test.
-extern bool clearance_grid_enabled;
+// A list of lens bodies of one kind, in pool order.
+struct LensList {
+    int32_t bodies[MAX_BODIES];
+    int count;
+};
+
+namespace prismfall {
+
+// The bodies room's state: one record in static storage.
+struct BodyState {
+    Body pool[MAX_BODIES];
+    int active = 0;              // live slots, 1 .. 7200 once the pool is filled
+    int initialised = 0;         // slots below this were spawned at least once
+    int shape_cycle_counter = 0; // next catalogue index in cycle mode
+    // When false every clearance test scans the earlier slots one by one (the reference the grid
+    // is held against in tests and benchmarks). Read at each test.
+    bool clearance_grid_enabled = true;
+    // The body pass's frustum: left, right, bottom, top, near, far; (a, b, c) unit length.
+    double frustum_planes[6][4] = {};
+    // The body pass's lens bodies by kind, listed for the lens passes.
+    LensList magnifiers = {};
+    LensList glass_balls = {};
+    LensList mirror_balls = {};
+};
+
+extern BodyState body_state;
+
+} // namespace prismfall
 
 // Puts the pool back to its state at process start (every slot zero, nothing live).
 void reset_body_pool();

@@ -1,41 +1,42 @@
-// The body pass and the view frustum.
+// The body side of the body pass and the view frustum.
 //
 // Per live slot, in pool order: move and spin (not while paused), fade in, recycle past the
 // render distance (drawn again from the next frame), sort lenses out, cull against the six
-// planes with a margin, then brightness (with flicker) and alpha (fade-in and the far fade), and
-// draw at once. Each frame costs at most six plane tests and one random draw per body.
+// planes with a margin. Each frame costs at most six plane tests per body.
 #include "bodies/update.h"
 
-#include "render/gl_api.h"
 #include <algorithm>
 #include <cmath>
 
-#include "base/frame_state.h"
 #include "base/print.h"
-#include "render/draw.h"
-#include "render/gl_resources.h"
-#include "render/glow.h"
-#include "render/lens.h"
 #include "settings/settings.h"
 #include "shapes/animated.h"
 #include "shapes/clock.h"
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-double frustum_planes[6][4] = {};
-LensList magnifier_list = {};
-LensList glass_ball_list = {};
-LensList mirror_ball_list = {};
-FrameConstants frame_constants = {};
+using prismfall::shape_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+#ifndef NDEBUG
+static int passes_since_grid_check = 0;
+#endif
+
+void reset_bodies() {
+    reset_body_pool();
+    body_state.clearance_grid_enabled = true;
+    body_state.magnifiers.count = body_state.glass_balls.count = body_state.mirror_balls.count = 0;
+    for (double* plane : body_state.frustum_planes)
+        plane[0] = plane[1] = plane[2] = plane[3] = 0.0;
+#ifndef NDEBUG
+    passes_since_grid_check = 0;
+#endif
+}
 
 inline constexpr double PLANE_MIN_LENGTH = 1e-12; // planes shorter than this stay unnormalised
-
-// What each slot was in this frame's body pass, for the other views drawn after it: its flicker
-// draw (0 .. 32767) when it was drawn, so a body lights alike on every monitor; NOT_DRAWN when the
-// first view culled it; NOT_SHOWN when it was recycled or is a lens, drawn by no view as lines.
-inline constexpr int16_t NOT_DRAWN = -1;
-inline constexpr int16_t NOT_SHOWN = -2;
-static int16_t pass_flicker[MAX_BODIES];
 
 FrameConstants derive_frame_constants() {
     FrameConstants k = {};
@@ -46,17 +47,10 @@ FrameConstants derive_frame_constants() {
     k.tumble_rate =
         (float)std::pow((double)(settings.tumble / 100.0f), TUMBLE_EXPONENT) * TUMBLE_RATE;
     k.tumble_variance = settings.tumble_var / 100.0f;
-    k.flicker = settings.flicker / 100.0f;
-    k.glow = settings.glow / 100.0f;
-    k.bloom_active = framebuffers_available && settings.bloom && k.glow > GLOW_THRESHOLD;
     return k;
 }
 
-void update_frustum_planes() {
-    double m[16] = {};
-    double p[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    glGetDoublev(GL_PROJECTION_MATRIX, p);
+void set_frustum_planes(const double p[16], const double m[16]) {
     double clip[4][4] = {}; // clip[row][col] of P x M, both column-major
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
@@ -69,7 +63,7 @@ void update_frustum_planes() {
     for (int i = 0; i < 6; ++i) {
         const int row = i / 2;
         const double sign = i % 2 == 0 ? 1.0 : -1.0;
-        double* plane = frustum_planes[i];
+        double* plane = body_state.frustum_planes[i];
         for (int j = 0; j < 4; ++j)
             plane[j] = sign * clip[row][j] + clip[3][j];
         const double length =
@@ -84,7 +78,7 @@ bool body_in_frustum(const Body& body, float d2) {
     const double px = body.x, py = body.y, pz = -(double)body.z;
     const double margin = CULL_DISTANCE_MARGIN * std::sqrt((double)d2) +
                           CULL_SIZE_MARGIN * body.size + CULL_FIXED_MARGIN;
-    for (const double* plane : frustum_planes) {
+    for (const double* plane : body_state.frustum_planes) {
         if (plane[0] * px + plane[1] * py + plane[2] * pz + plane[3] < -margin) return false;
     }
     return true;
@@ -94,18 +88,24 @@ static bool is_pair(int32_t shape, int32_t first) {
     return shape == first || shape == first + 1;
 }
 
-static void append(LensList& list, int i) {
+bool is_lens_shape(int32_t shape) {
+    return is_pair(shape, shape_state.magnifier_shape) ||
+           is_pair(shape, shape_state.glass_ball_shape) ||
+           is_pair(shape, shape_state.mirror_ball_shape);
+}
+
+static void list_lens(LensList& list, int i) {
     if (list.count < MAX_BODIES) list.bodies[list.count++] = i;
 }
 
 // Puts a lens body into its list; false for a body drawn as lines.
 static bool sort_lens(const Body& body, int i) {
-    if (is_pair(body.shape, magnifier_shape))
-        append(magnifier_list, i);
-    else if (is_pair(body.shape, glass_ball_shape))
-        append(glass_ball_list, i);
-    else if (is_pair(body.shape, mirror_ball_shape))
-        append(mirror_ball_list, i);
+    if (is_pair(body.shape, shape_state.magnifier_shape))
+        list_lens(body_state.magnifiers, i);
+    else if (is_pair(body.shape, shape_state.glass_ball_shape))
+        list_lens(body_state.glass_balls, i);
+    else if (is_pair(body.shape, shape_state.mirror_ball_shape))
+        list_lens(body_state.mirror_balls, i);
     else
         return false;
     return true;
@@ -131,55 +131,20 @@ void move_body(Body& body, int i, const FrameConstants& k, float step) {
     body_moved(i);
 }
 
-// A body that will be drawn with its flicker draw (read only while the flicker is on).
-static void draw_visible_body(const Body& body, float d2, const FrameConstants& k,
-                              int flicker_draw) {
-    const BodyVisibility seen =
-        body_visibility(d2, settings.render_dist, body.fade, k.flicker, flicker_draw);
-    draw_body(body, seen.brightness, seen.alpha, seen.nearness);
-}
-
-static void update_body(int i, const FrameConstants& k, float step) {
-    Body& body = body_pool[i];
+BodyStep advance_body(int i, const FrameConstants& k, float step, float& d2) {
+    Body& body = body_state.pool[i];
     move_body(body, i, k, step);
     if (body.fade < 1.0f) body.fade = std::min(1.0f, body.fade + FADE_IN_RATE * step);
-    pass_flicker[i] = NOT_SHOWN;
-    const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
+    d2 = body.x * body.x + body.y * body.y + body.z * body.z;
     if (d2 > settings.render_dist * settings.render_dist) {
-        spawn_body(body, false, active_bodies, i);
-        return;
+        spawn_body(body, false, body_state.active, i);
+        return BodyStep::hidden;
     }
-    if (sort_lens(body, i)) return;
-    pass_flicker[i] = NOT_DRAWN;
-    if (!body_in_frustum(body, d2)) return;
-    frame_drawn += 1;
-    const int flicker_draw = k.flicker > GLOW_THRESHOLD ? random_draw() : 0;
-    pass_flicker[i] = (int16_t)flicker_draw;
-    draw_visible_body(body, d2, k, flicker_draw);
-}
-
-static void begin_body_lines() {
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-}
-
-static void end_body_lines() {
-    if (!buffers_available) return;
-    glDisableClientState(GL_VERTEX_ARRAY);
-    gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-}
-
-// The passes over the finished lines of a view: the bloom, then the lenses.
-static void draw_screen_passes() {
-    if (frame_constants.bloom_active)
-        draw_bloom_pass(frame_width, frame_height, frame_constants.glow);
-    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
-                     frame_width, frame_height);
+    if (sort_lens(body, i)) return BodyStep::hidden;
+    return body_in_frustum(body, d2) ? BodyStep::drawn : BodyStep::culled;
 }
 
 #ifndef NDEBUG
-static int passes_since_grid_check = 0;
-
 // Debug builds: every GRID_CHECK_PERIOD passes the clearance grid is held against a plain scan.
 // A slot it lost names a writer of positions or sizes that forgot body_moved; the grid is rebuilt
 // so that the fault is reported once.
@@ -196,36 +161,12 @@ static void check_clearance_grid() {
 }
 #endif
 
-void update_bodies(float step, double time) {
-    frame_constants = derive_frame_constants();
+void begin_body_pass(double time) {
     sync_body_pool();
 #ifndef NDEBUG
     check_clearance_grid();
 #endif
-    if (clock_shapes[0] >= 0) refresh_clock_shapes();
+    if (shape_state.clock_shapes[0] >= 0) refresh_clock_shapes();
     refresh_animated_shapes((float)time);
-    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
-
-    begin_body_lines();
-    for (int i = 0; i < active_bodies; ++i)
-        update_body(i, frame_constants, step);
-    end_body_lines();
-    draw_screen_passes();
-}
-
-void draw_bodies_again(int (*flicker_draw)()) {
-    const FrameConstants& k = frame_constants;
-    const bool flickers = k.flicker > GLOW_THRESHOLD;
-    begin_body_lines();
-    for (int i = 0; i < active_bodies; ++i) {
-        if (pass_flicker[i] == NOT_SHOWN) continue;
-        const Body& body = body_pool[i];
-        const float d2 = body.x * body.x + body.y * body.y + body.z * body.z;
-        if (!body_in_frustum(body, d2)) continue;
-        int draw = pass_flicker[i];
-        if (draw == NOT_DRAWN) draw = flickers ? flicker_draw() : 0;
-        draw_visible_body(body, d2, k, draw);
-    }
-    end_body_lines();
-    draw_screen_passes();
+    body_state.magnifiers.count = body_state.glass_balls.count = body_state.mirror_balls.count = 0;
 }

@@ -1,9 +1,10 @@
-// The body pass of one frame: motion, spin, fade-in, recycling, the lens lists, frustum culling,
-// and the brightness and alpha each surviving body is drawn with, at once, inside the loop.
+// The body side of one frame's body pass: motion, spin, fade-in, recycling, the lens lists and
+// frustum culling, one body at a time, so that the renderer's loop (render/body_pass.h) draws
+// each survivor at once. Nothing here draws or touches GL.
 //
-// The frustum is six normalised planes from the current projection and modelview matrices; a
-// body is culled at the first plane it lies beyond by more than its margin
-// (0.022 x distance + 1.9 x size + 3 units).
+// The frustum is six normalised planes from a projection and a modelview matrix; a body is culled
+// at the first plane it lies beyond by more than its margin (0.022 x distance + 1.9 x size +
+// 3 units).
 #pragma once
 
 #include <cstdint>
@@ -16,39 +17,26 @@ inline constexpr float TUMBLE_RATE = 3.2f;            // radians per second at t
 inline constexpr double TUMBLE_EXPONENT = 1.4;        // tumble percent to spin rate curve
 inline constexpr double SPIN_SPREAD_BASE = 4.0;       // a body spins at w x 4^(bias x variance)
 inline constexpr float FADE_IN_RATE = 2.2f;           // fade gained per second by a recycled body
-inline constexpr float GLOW_THRESHOLD = 0.001f;       // glow or flicker fractions at or below: off
 inline constexpr double CULL_DISTANCE_MARGIN = 0.022; // cull margin per unit of distance
 inline constexpr double CULL_SIZE_MARGIN = 1.9;       // cull margin per unit of body size
 inline constexpr double CULL_FIXED_MARGIN = 3.0;      // cull margin, world units
-inline constexpr float FLICKER_DEPTH = 0.6f;          // largest brightness drop at full flicker
 
-// The frame constants of the body pass, derived from the settings.
+// The motion constants of the body pass, derived from the settings.
 struct FrameConstants {
     float velocity;        // approach velocity, world units per second (negative recedes)
     float tumble_rate;     // radians per second
     float tumble_variance; // 0 .. 1
-    float flicker;         // 0 .. 1
-    float glow;            // 0 .. 1
-    bool bloom_active;     // framebuffers, the bloom setting and some glow
 };
 
-// A list of lens bodies of one kind, in pool order.
-struct LensList {
-    int32_t bodies[MAX_BODIES];
-    int count;
-};
-
-extern double frustum_planes[6][4]; // left, right, bottom, top, near, far; (a, b, c) unit length
-extern LensList magnifier_list;
-extern LensList glass_ball_list;
-extern LensList mirror_ball_list;
-extern FrameConstants frame_constants; // of the current body pass
+// Puts the body room's run state back to its value at process start: the pool, the lens lists,
+// the frustum planes and the clearance grid.
+void reset_bodies();
 
 // The constants for the current settings.
 FrameConstants derive_frame_constants();
 
-// Reads the GL projection and modelview matrices and writes frustum_planes.
-void update_frustum_planes();
+// Writes body_state.frustum_planes from a projection and a modelview matrix, both column-major.
+void set_frustum_planes(const double projection[16], const double modelview[16]);
 
 // True when the body (at distance sqrt(d2) from the origin) lies within the margin of every
 // frustum plane.
@@ -58,14 +46,20 @@ bool body_in_frustum(const Body& body, float d2);
 // angle kept within [0, ANGLE_PERIOD) (either direction). Nothing moves while paused.
 void move_body(Body& body, int i, const FrameConstants& k, float step);
 
-// The body pass: fit the pool, refresh the clock and animated shapes, then move, recycle, sort,
-// cull and draw every live body, then the glow and lens passes.
-void update_bodies(float dt, double now);
+// The start of the body pass: fit the pool, refresh the clock and animated shapes to the time
+// (seconds), empty the lens lists.
+void begin_body_pass(double time);
 
-// Draws the field once more into another view (the current context, matrices, frustum planes
-// and frame size), as this frame's body pass left it: every live body but the lenses and those
-// just recycled, culled against the current frustum, then the bloom and the lens passes, as in
-// the first view, moving and recycling nothing (its batches count). A body the first view drew
-// keeps its flicker; one it culled takes its draw from flicker_draw (0 .. 32767), so the program's
-// random sequence is left alone.
-void draw_bodies_again(int (*flicker_draw)());
+// What a slot's step of the body pass left it as this frame.
+enum class BodyStep {
+    hidden, // recycled past the render distance, or a lens: drawn by no view as lines
+    culled, // outside the frustum of the first view
+    drawn,  // to be drawn as lines
+};
+
+// One live slot i of the body pass, a step of step seconds: move, fade in, recycle past the
+// render distance, list a lens, cull. d2 gets its squared distance from the origin.
+BodyStep advance_body(int i, const FrameConstants& k, float step, float& d2);
+
+// True when the shape is one of the lens shapes, drawn by the lens passes instead of as lines.
+bool is_lens_shape(int32_t shape);

@@ -9,7 +9,6 @@
 #include "render/draw.h"
 
 #include "base/frame_state.h"
-#include "bodies/update.h"
 #include "render/far_fade.h"
 #include "render/gl_api.h"
 #include "render/gl_resources.h"
@@ -20,7 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
-float scratch_vertices[MAX_MESH_VERTICES][3];
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -117,32 +122,34 @@ void project_vertex(const float* vertex, int dims, const SpinTurns& turns, float
 void rescale_to_unit_radius(int count) {
     double largest = 0.0;
     for (int v = 0; v < count; ++v) {
-        const double x = scratch_vertices[v][0], y = scratch_vertices[v][1],
-                     z = scratch_vertices[v][2];
+        const double x = render_state.scratch_vertices[v][0],
+                     y = render_state.scratch_vertices[v][1],
+                     z = render_state.scratch_vertices[v][2];
         largest = std::max(largest, x * x + y * y + z * z);
     }
     if (largest <= RADIUS_EPSILON) return; // a collapsed shape stays where it is
     const float factor = (float)(1.0 / std::sqrt(largest));
     for (int v = 0; v < count; ++v)
         for (int k = 0; k < 3; ++k)
-            scratch_vertices[v][k] *= factor;
+            render_state.scratch_vertices[v][k] *= factor;
 }
 
 // Binds the vertices the body's mesh draws from; leaves nothing bound for immediate mode.
 void bind_body_vertices(const Body& body, const ShapeMesh& mesh) {
-    const uint8_t kind = buffer_kind[body.shape];
-    if (buffers_available && kind == BUFFER_KIND_STATIC) {
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[body.shape]);
-        gl.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[body.shape]);
+    const uint8_t kind = render_state.buffer_kind[body.shape];
+    if (render_state.buffers_available && kind == BUFFER_KIND_STATIC) {
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER,
+                                    render_state.element_buffers[body.shape]);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, render_state.vertex_buffers[body.shape]);
         glVertexPointer(3, GL_FLOAT, 0, nullptr);
         return;
     }
     project_vertices(mesh, body.angle, body.hue_offset);
-    if (!buffers_available || kind != BUFFER_KIND_STREAM) return;
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[body.shape]);
-    gl.bind_buffer(GL_ARRAY_BUFFER, stream_buffer);
-    gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12, scratch_vertices,
-                   GL_STREAM_DRAW);
+    if (!render_state.buffers_available || kind != BUFFER_KIND_STREAM) return;
+    render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[body.shape]);
+    render_state.gl.bind_buffer(GL_ARRAY_BUFFER, render_state.stream_buffer);
+    render_state.gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12,
+                                render_state.scratch_vertices, GL_STREAM_DRAW);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
 }
 
@@ -186,28 +193,28 @@ void project_vertices(const ShapeMesh& mesh, float angle, float hue_offset) {
     if (mesh.dims == 3) {
         for (int v = 0; v < count; ++v)
             for (int k = 0; k < 3; ++k)
-                scratch_vertices[v][k] = mesh.vertices[v][k];
+                render_state.scratch_vertices[v][k] = mesh.vertices[v][k];
         return;
     }
     const int dims = std::min(mesh.dims, MAX_MESH_DIMS);
     const SpinTurns turns = spin_turns(angle, hue_offset);
     for (int v = 0; v < count; ++v)
-        project_vertex(mesh.vertices[v], dims, turns, scratch_vertices[v]);
+        project_vertex(mesh.vertices[v], dims, turns, render_state.scratch_vertices[v]);
     rescale_to_unit_radius(count);
 }
 
 void draw_mesh(int32_t shape) {
-    const ShapeMesh& mesh = catalogue.meshes[shape];
-    frame_batches += 1;
-    frame_verts += 2 * (uint32_t)mesh.edge_count;
-    if (buffers_available && buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
+    frame_state.batches += 1;
+    frame_state.verts += 2 * (uint32_t)mesh.edge_count;
+    if (render_state.buffers_available && render_state.buffer_kind[shape] != BUFFER_KIND_DYNAMIC) {
         glDrawElements(GL_LINES, 2 * mesh.edge_count, GL_UNSIGNED_SHORT, nullptr);
         return;
     }
     glBegin(GL_LINES);
     for (int32_t e = 0; e < mesh.edge_count; ++e) {
-        glVertex3fv(scratch_vertices[mesh.edges[e][0]]);
-        glVertex3fv(scratch_vertices[mesh.edges[e][1]]);
+        glVertex3fv(render_state.scratch_vertices[mesh.edges[e][0]]);
+        glVertex3fv(render_state.scratch_vertices[mesh.edges[e][1]]);
     }
     glEnd();
 }
@@ -222,7 +229,6 @@ BodyVisibility body_visibility(float d2, float render_dist, float fade, float fl
     if (flicker > GLOW_THRESHOLD)
         seen.brightness *= 1.0f - (float)flicker_draw / RANDOM_TOP * FLICKER_DEPTH * flicker;
     seen.alpha = light.alpha;
-    seen.line_width = body_line_width(seen.nearness);
     return seen;
 }
 
@@ -230,9 +236,19 @@ float body_line_width(float nearness) {
     return nearness + nearness + 1.0f;
 }
 
+BodyLook derive_body_look() {
+    BodyLook look = {};
+    look.flicker = settings.flicker / 100.0f;
+    look.glow = settings.glow / 100.0f;
+    look.bloom_active =
+        render_state.framebuffers_available && settings.bloom && look.glow > GLOW_THRESHOLD;
+    return look;
+}
+
 // One body: colour, width, vertex source, model transform, main pass and the prism rays.
-void draw_body(const Body& body, float brightness, float alpha, float nearness) {
-    const ShapeMesh& mesh = catalogue.meshes[body.shape];
+void draw_body(const Body& body, float brightness, float alpha, float nearness,
+               const BodyLook& look) {
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[body.shape];
     const float hue = settings.multicolor ? settings.hue + body.hue_offset : settings.hue;
     const Rgb colour = hue_to_rgb(hue, BODY_SATURATION);
     const float width = body_line_width(nearness);
@@ -244,14 +260,13 @@ void draw_body(const Body& body, float brightness, float alpha, float nearness) 
     glScalef(body.size, body.size, body.size);
 
     const Rgb line = {colour.r * brightness, colour.g * brightness, colour.b * brightness};
-    const float glow = frame_constants.glow;
-    if (!frame_constants.bloom_active && glow > GLOW_THRESHOLD)
-        draw_legacy_glow(body.shape, line, alpha, width, glow);
+    if (!look.bloom_active && look.glow > GLOW_THRESHOLD)
+        draw_legacy_glow(body.shape, line, alpha, width, look.glow);
     glColor4f(line.r, line.g, line.b, alpha);
     glLineWidth(width);
     draw_mesh(body.shape);
 
-    if (body.shape == prism_shape || body.shape == prism_shape + 1)
+    if (body.shape == shape_state.prism_shape || body.shape == shape_state.prism_shape + 1)
         draw_prism_rays(brightness, alpha);
     glPopMatrix();
 }

@@ -12,17 +12,17 @@
 #include "bodies/pool.h"
 #include "shapes/mesh.h"
 
-inline constexpr double FIELD_OF_VIEW = 60.0;  // vertical field of view of the projection, degrees
-inline constexpr float BODY_SATURATION = 0.9f; // saturation of body colours
-inline constexpr float PRISM_RAY_WIDTH = 2.2f; // line width of the prism's rays, pixels
-inline constexpr int PRISM_RAYS = 7;           // coloured rays leaving the prism
+inline constexpr double FIELD_OF_VIEW = 60.0; // vertical field of view of the projection, degrees
+inline constexpr float BODY_SATURATION = 0.9f;  // saturation of body colours
+inline constexpr float PRISM_RAY_WIDTH = 2.2f;  // line width of the prism's rays, pixels
+inline constexpr int PRISM_RAYS = 7;            // coloured rays leaving the prism
+inline constexpr float GLOW_THRESHOLD = 0.001f; // glow or flicker fractions at or below: off
+inline constexpr float FLICKER_DEPTH = 0.6f;    // largest brightness drop at full flicker
 
 // One colour, each channel 0 .. 1.
 struct Rgb {
     float r, g, b;
 };
-
-extern float scratch_vertices[MAX_MESH_VERTICES][3]; // the current body's 3-D vertices
 
 // HSV with value 1: hue in degrees (any value), saturation 0 .. 1; channels in [1 - s, 1].
 Rgb hue_to_rgb(float hue, float saturation);
@@ -40,7 +40,6 @@ struct BodyVisibility {
     float brightness; // 1 at the origin to 0.25 at the render distance, less the flicker's drop
     float alpha;      // the fade-in, fading out over the outer 15 % of the render distance
     float nearness;   // 1 at the origin, 0 at the render distance and beyond
-    float line_width; // pixels, from nearness
 };
 
 // The visibility of a body at squared distance d2 from the origin, with its fade-in 0 .. 1, the
@@ -52,6 +51,17 @@ BodyVisibility body_visibility(float d2, float render_dist, float fade, float fl
 // A body's line width at nearness 0 .. 1: 3 pixels at the origin, 1 at the render distance.
 float body_line_width(float nearness);
 
+// What the frame's settings give every body's draw.
+struct BodyLook {
+    float flicker;     // 0 .. 1
+    float glow;        // 0 .. 1
+    bool bloom_active; // framebuffers, the bloom setting and some glow: no legacy glow passes
+};
+
+// The look for the current settings and GL resources.
+BodyLook derive_body_look();
+
 // Draws one body (a step of the body pass) at brightness, alpha and nearness 0 .. 1 (1 at the
-// origin, 0 at the render distance).
-void draw_body(const Body& body, float brightness, float alpha, float nearness);
+// origin, 0 at the render distance), with the legacy glow passes when the look asks for them.
+void draw_body(const Body& body, float brightness, float alpha, float nearness,
+               const BodyLook& look);

@@ -19,28 +19,21 @@
 
 #include "render/gl_api.h"
 
-#include <GLFW/glfw3.h>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "shapes/animated.h"
 
-GlEntryPoints gl;
-int framebuffers_available;
-int buffers_available;
-GLuint vertex_buffers[MAX_SHAPES];
-GLuint element_buffers[MAX_SHAPES];
-uint8_t buffer_kind[MAX_SHAPES];
-GLuint stream_buffer;
-GLuint capture_texture;
-int capture_width, capture_height;
-GLuint capture_framebuffer;
-int frame_samples;
-int scaled_resolve_available;
-BlitState capture_blit;
-BlitState halving_blit;
-BloomChain bloom_chain;
+using prismfall::shape_state;
+
+namespace prismfall {
+
+RenderState render_state = {};
+
+} // namespace prismfall
+
+using prismfall::render_state;
 
 namespace {
 
@@ -55,11 +48,6 @@ bool has_extension(const char* list, const char* name) {
     return false;
 }
 
-// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
-void* glfw_lookup(const char* name) {
-    return reinterpret_cast<void*>(glfwGetProcAddress(name));
-}
-
 // One entry point by name as its typed pointer, null when the lookup has none.
 template <typename Proc> Proc look_up(GlProcLookup lookup, const char* name) {
     return reinterpret_cast<Proc>(lookup(name));
@@ -67,16 +55,16 @@ template <typename Proc> Proc look_up(GlProcLookup lookup, const char* name) {
 
 // True when the shape is rewritten every frame: an animated figure or a clock.
 bool shape_is_dynamic(int32_t shape) {
-    for (int32_t i = 0; i < animated_shape_count; ++i)
-        if (animated_shapes[i].shape == shape) return true;
-    for (int32_t clock : clock_shapes)
+    for (int32_t i = 0; i < shape_state.animated_shape_count; ++i)
+        if (shape_state.animated_shapes[i].shape == shape) return true;
+    for (int32_t clock : shape_state.clock_shapes)
         if (clock == shape) return true;
     return false;
 }
 
 // Higher-dimensional shapes stream their projected vertices whatever else they are.
 uint8_t kind_of_shape(int32_t shape) {
-    if (catalogue.meshes[shape].dims != 3) return BUFFER_KIND_STREAM;
+    if (shape_state.catalogue.meshes[shape].dims != 3) return BUFFER_KIND_STREAM;
     return shape_is_dynamic(shape) ? BUFFER_KIND_DYNAMIC : BUFFER_KIND_STATIC;
 }
 
@@ -87,8 +75,8 @@ void fill_element_buffer(const ShapeMesh& mesh) {
         indices[e][0] = (uint16_t)mesh.edges[e][0];
         indices[e][1] = (uint16_t)mesh.edges[e][1];
     }
-    gl.buffer_data(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)mesh.edge_count * 4, indices,
-                   GL_STATIC_DRAW);
+    render_state.gl.buffer_data(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)mesh.edge_count * 4, indices,
+                                GL_STATIC_DRAW);
 }
 
 // The first three coordinates of the mesh's vertices in the bound vertex buffer.
@@ -97,21 +85,22 @@ void fill_vertex_buffer(const ShapeMesh& mesh) {
     for (int32_t v = 0; v < mesh.vertex_count; ++v)
         for (int k = 0; k < 3; ++k)
             points[v][k] = mesh.vertices[v][k];
-    gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12, points, GL_STATIC_DRAW);
+    render_state.gl.buffer_data(GL_ARRAY_BUFFER, (GLsizeiptr)mesh.vertex_count * 12, points,
+                                GL_STATIC_DRAW);
 }
 
 // Buffers for one shape by its kind; kind 0 shapes get none.
 void build_shape_buffers(int32_t shape) {
     const uint8_t kind = kind_of_shape(shape);
-    buffer_kind[shape] = kind;
+    render_state.buffer_kind[shape] = kind;
     if (kind == BUFFER_KIND_DYNAMIC) return;
-    const ShapeMesh& mesh = catalogue.meshes[shape];
-    gl.gen_buffers(1, &element_buffers[shape]);
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[shape]);
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
+    render_state.gl.gen_buffers(1, &render_state.element_buffers[shape]);
+    render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[shape]);
     fill_element_buffer(mesh);
     if (kind != BUFFER_KIND_STATIC) return;
-    gl.gen_buffers(1, &vertex_buffers[shape]);
-    gl.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[shape]);
+    render_state.gl.gen_buffers(1, &render_state.vertex_buffers[shape]);
+    render_state.gl.bind_buffer(GL_ARRAY_BUFFER, render_state.vertex_buffers[shape]);
     fill_vertex_buffer(mesh);
 }
 
@@ -151,58 +140,60 @@ int half_side(int side) {
 } // namespace
 
 void reset_gl_resources() {
-    gl = {};
-    framebuffers_available = 0;
-    buffers_available = 0;
-    memset(vertex_buffers, 0, sizeof vertex_buffers);
-    memset(element_buffers, 0, sizeof element_buffers);
-    memset(buffer_kind, 0, sizeof buffer_kind);
-    stream_buffer = 0;
-    capture_texture = 0;
-    capture_width = capture_height = 0;
-    capture_framebuffer = 0;
-    frame_samples = 0;
-    scaled_resolve_available = 0;
-    capture_blit = halving_blit = BLIT_UNTRIED;
-    bloom_chain = {};
-}
-
-void init_gl_resources() {
-    init_gl_resources_using(glfw_lookup);
+    render_state.gl = {};
+    render_state.framebuffers_available = 0;
+    render_state.buffers_available = 0;
+    memset(render_state.vertex_buffers, 0, sizeof render_state.vertex_buffers);
+    memset(render_state.element_buffers, 0, sizeof render_state.element_buffers);
+    memset(render_state.buffer_kind, 0, sizeof render_state.buffer_kind);
+    render_state.stream_buffer = 0;
+    render_state.capture_texture = 0;
+    render_state.capture_width = render_state.capture_height = 0;
+    render_state.capture_framebuffer = 0;
+    render_state.frame_samples = 0;
+    render_state.scaled_resolve_available = 0;
+    render_state.capture_blit = render_state.halving_blit = BLIT_UNTRIED;
+    render_state.bloom_chain = {};
 }
 
 void init_gl_resources_using(GlProcLookup lookup) {
-    gl.gen_framebuffers = look_up<PFNGLGENFRAMEBUFFERSPROC>(lookup, "glGenFramebuffers");
-    gl.bind_framebuffer = look_up<PFNGLBINDFRAMEBUFFERPROC>(lookup, "glBindFramebuffer");
-    gl.framebuffer_texture_2d =
+    render_state.gl.gen_framebuffers =
+        look_up<PFNGLGENFRAMEBUFFERSPROC>(lookup, "glGenFramebuffers");
+    render_state.gl.bind_framebuffer =
+        look_up<PFNGLBINDFRAMEBUFFERPROC>(lookup, "glBindFramebuffer");
+    render_state.gl.framebuffer_texture_2d =
         look_up<PFNGLFRAMEBUFFERTEXTURE2DPROC>(lookup, "glFramebufferTexture2D");
-    gl.delete_framebuffers = look_up<PFNGLDELETEFRAMEBUFFERSPROC>(lookup, "glDeleteFramebuffers");
-    gl.check_framebuffer_status =
+    render_state.gl.delete_framebuffers =
+        look_up<PFNGLDELETEFRAMEBUFFERSPROC>(lookup, "glDeleteFramebuffers");
+    render_state.gl.check_framebuffer_status =
         look_up<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(lookup, "glCheckFramebufferStatus");
-    gl.active_texture = look_up<PFNGLACTIVETEXTUREPROC>(lookup, "glActiveTexture");
-    gl.blit_framebuffer = look_up<PFNGLBLITFRAMEBUFFERPROC>(lookup, "glBlitFramebuffer");
-    read_frame_format(frame_samples, scaled_resolve_available);
+    render_state.gl.active_texture = look_up<PFNGLACTIVETEXTUREPROC>(lookup, "glActiveTexture");
+    render_state.gl.blit_framebuffer =
+        look_up<PFNGLBLITFRAMEBUFFERPROC>(lookup, "glBlitFramebuffer");
+    read_frame_format(render_state.frame_samples, render_state.scaled_resolve_available);
     // The completeness test is optional: without it the chain is trusted as built.
-    if (gl.gen_framebuffers && gl.bind_framebuffer && gl.framebuffer_texture_2d &&
-        gl.delete_framebuffers)
-        framebuffers_available = 1;
+    if (render_state.gl.gen_framebuffers && render_state.gl.bind_framebuffer &&
+        render_state.gl.framebuffer_texture_2d && render_state.gl.delete_framebuffers)
+        render_state.framebuffers_available = 1;
 
-    gl.gen_buffers = look_up<PFNGLGENBUFFERSPROC>(lookup, "glGenBuffers");
-    gl.bind_buffer = look_up<PFNGLBINDBUFFERPROC>(lookup, "glBindBuffer");
-    gl.buffer_data = look_up<PFNGLBUFFERDATAPROC>(lookup, "glBufferData");
-    if (!gl.gen_buffers || !gl.bind_buffer || !gl.buffer_data) return;
+    render_state.gl.gen_buffers = look_up<PFNGLGENBUFFERSPROC>(lookup, "glGenBuffers");
+    render_state.gl.bind_buffer = look_up<PFNGLBINDBUFFERPROC>(lookup, "glBindBuffer");
+    render_state.gl.buffer_data = look_up<PFNGLBUFFERDATAPROC>(lookup, "glBufferData");
+    if (!render_state.gl.gen_buffers || !render_state.gl.bind_buffer ||
+        !render_state.gl.buffer_data)
+        return;
 
     // The per-shape arrays are static: start every shape of the catalogue from zero.
-    const int32_t count = catalogue.shape_count;
-    memset(vertex_buffers, 0, sizeof vertex_buffers);
-    memset(element_buffers, 0, sizeof element_buffers);
-    memset(buffer_kind, 0, sizeof buffer_kind);
-    gl.gen_buffers(1, &stream_buffer);
+    const int32_t count = shape_state.catalogue.shape_count;
+    memset(render_state.vertex_buffers, 0, sizeof render_state.vertex_buffers);
+    memset(render_state.element_buffers, 0, sizeof render_state.element_buffers);
+    memset(render_state.buffer_kind, 0, sizeof render_state.buffer_kind);
+    render_state.gl.gen_buffers(1, &render_state.stream_buffer);
     for (int32_t shape = 0; shape < count; ++shape)
         build_shape_buffers(shape);
-    gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-    gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    buffers_available = 1;
+    render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+    render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    render_state.buffers_available = 1;
 }
 
 namespace {
@@ -217,18 +208,20 @@ void clear_gl_errors() {
 // The capture texture as a blit target, made on the first copy; false when this driver cannot
 // draw to it (the copy then goes through glCopyTexSubImage2D).
 bool capture_target_ready() {
-    if (!gl.blit_framebuffer || !gl.gen_framebuffers || !gl.bind_framebuffer ||
-        !gl.framebuffer_texture_2d || capture_blit == BLIT_REFUSED)
+    if (!render_state.gl.blit_framebuffer || !render_state.gl.gen_framebuffers ||
+        !render_state.gl.bind_framebuffer || !render_state.gl.framebuffer_texture_2d ||
+        render_state.capture_blit == BLIT_REFUSED)
         return false;
-    if (capture_framebuffer != 0) return true;
-    gl.gen_framebuffers(1, &capture_framebuffer);
-    gl.bind_framebuffer(GL_FRAMEBUFFER, capture_framebuffer);
-    gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, capture_texture,
-                              0);
-    const bool complete = !gl.check_framebuffer_status ||
-                          gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) capture_blit = BLIT_REFUSED;
+    if (render_state.capture_framebuffer != 0) return true;
+    render_state.gl.gen_framebuffers(1, &render_state.capture_framebuffer);
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, render_state.capture_framebuffer);
+    render_state.gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                           render_state.capture_texture, 0);
+    const bool complete =
+        !render_state.gl.check_framebuffer_status ||
+        render_state.gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) render_state.capture_blit = BLIT_REFUSED;
     return complete;
 }
 
@@ -241,19 +234,20 @@ void capture_frame(int width, int height) {
 void capture_frame_rectangle(int width, int height, int x, int y, int rect_width, int rect_height) {
     const int texture_width = power_of_two_above(width);
     const int texture_height = power_of_two_above(height);
-    if (capture_texture == 0) glGenTextures(1, &capture_texture);
+    if (render_state.capture_texture == 0) glGenTextures(1, &render_state.capture_texture);
     // Redefine only when the power-of-two size changes; a small resize reuses the image.
-    if (texture_width != capture_width || texture_height != capture_height) {
-        glBindTexture(GL_TEXTURE_2D, capture_texture);
+    if (texture_width != render_state.capture_width ||
+        texture_height != render_state.capture_height) {
+        glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
         define_texture(texture_width, texture_height);
-        capture_width = texture_width;
-        capture_height = texture_height;
+        render_state.capture_width = texture_width;
+        render_state.capture_height = texture_height;
     }
-    glBindTexture(GL_TEXTURE_2D, capture_texture);
+    glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
     if (rect_width <= 0 || rect_height <= 0) return;
     const int rect[4] = {x, y, x + rect_width, y + rect_height};
-    if (!capture_target_ready() ||
-        !blit_from_frame(capture_framebuffer, rect, rect, GL_NEAREST, capture_blit)) {
+    if (!capture_target_ready() || !blit_from_frame(render_state.capture_framebuffer, rect, rect,
+                                                    GL_NEAREST, render_state.capture_blit)) {
         glReadBuffer(GL_BACK);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, x, y, rect_width, rect_height);
     }
@@ -261,14 +255,14 @@ void capture_frame_rectangle(int width, int height, int x, int y, int rect_width
 
 bool blit_from_frame(GLuint target, const int from[4], const int to[4], GLenum filter,
                      BlitState& state) {
-    if (!gl.blit_framebuffer || state == BLIT_REFUSED) return false;
+    if (!render_state.gl.blit_framebuffer || state == BLIT_REFUSED) return false;
     if (state == BLIT_UNTRIED) clear_gl_errors();
-    gl.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
-    gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, target);
+    render_state.gl.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
+    render_state.gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, target);
     glReadBuffer(GL_BACK);
-    gl.blit_framebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3],
-                        GL_COLOR_BUFFER_BIT, filter);
-    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    render_state.gl.blit_framebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3],
+                                     GL_COLOR_BUFFER_BIT, filter);
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
     if (state == BLIT_UNTRIED) state = glGetError() == GL_NO_ERROR ? BLIT_WORKS : BLIT_REFUSED;
     return state == BLIT_WORKS;
 }
@@ -308,10 +302,11 @@ namespace {
 // Binds the framebuffer and attaches the texture; false when the completeness test says the
 // result cannot be drawn to. Without the test every attachment is trusted.
 bool attach_level(GLuint framebuffer, GLuint texture) {
-    gl.bind_framebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (!gl.check_framebuffer_status) return true;
-    return gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, framebuffer);
+    render_state.gl.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                           texture, 0);
+    if (!render_state.gl.check_framebuffer_status) return true;
+    return render_state.gl.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 } // namespace
@@ -357,9 +352,9 @@ GLuint make_dither_texture() {
 
 void delete_bloom_chain(BloomChain& chain) {
     if (chain.dither_texture) glDeleteTextures(1, &chain.dither_texture);
-    gl.delete_framebuffers(BLOOM_LEVELS, chain.framebuffers);
+    render_state.gl.delete_framebuffers(BLOOM_LEVELS, chain.framebuffers);
     glDeleteTextures(BLOOM_LEVELS, chain.textures);
-    gl.delete_framebuffers(BLOOM_LEVELS - 1, chain.blur_framebuffers + 1);
+    render_state.gl.delete_framebuffers(BLOOM_LEVELS - 1, chain.blur_framebuffers + 1);
     glDeleteTextures(BLOOM_LEVELS - 1, chain.blur_textures + 1);
     chain = {};
 }
@@ -367,9 +362,9 @@ void delete_bloom_chain(BloomChain& chain) {
 // Makes the levels and their blur targets for a width x height frame in the texel format; false
 // when one of them is incomplete (the names stay, for the caller to delete).
 bool make_bloom_chain(BloomChain& chain, int width, int height, GLint format) {
-    gl.gen_framebuffers(BLOOM_LEVELS, chain.framebuffers);
+    render_state.gl.gen_framebuffers(BLOOM_LEVELS, chain.framebuffers);
     glGenTextures(BLOOM_LEVELS, chain.textures);
-    gl.gen_framebuffers(BLOOM_LEVELS - 1, chain.blur_framebuffers + 1);
+    render_state.gl.gen_framebuffers(BLOOM_LEVELS - 1, chain.blur_framebuffers + 1);
     glGenTextures(BLOOM_LEVELS - 1, chain.blur_textures + 1);
     int level_width = width, level_height = height;
     for (int i = 0; i < BLOOM_LEVELS; ++i) {
@@ -398,45 +393,46 @@ ViewTargets new_view_targets() {
 }
 
 void swap_view_targets(ViewTargets& targets) {
-    std::swap(capture_texture, targets.capture_texture);
-    std::swap(capture_width, targets.capture_width);
-    std::swap(capture_height, targets.capture_height);
-    std::swap(capture_framebuffer, targets.capture_framebuffer);
-    std::swap(frame_samples, targets.frame_samples);
-    std::swap(scaled_resolve_available, targets.scaled_resolve_available);
-    std::swap(capture_blit, targets.capture_blit);
-    std::swap(halving_blit, targets.halving_blit);
-    std::swap(bloom_chain, targets.bloom_chain);
+    std::swap(render_state.capture_texture, targets.capture_texture);
+    std::swap(render_state.capture_width, targets.capture_width);
+    std::swap(render_state.capture_height, targets.capture_height);
+    std::swap(render_state.capture_framebuffer, targets.capture_framebuffer);
+    std::swap(render_state.frame_samples, targets.frame_samples);
+    std::swap(render_state.scaled_resolve_available, targets.scaled_resolve_available);
+    std::swap(render_state.capture_blit, targets.capture_blit);
+    std::swap(render_state.halving_blit, targets.halving_blit);
+    std::swap(render_state.bloom_chain, targets.bloom_chain);
 }
 
 void release_view_targets(ViewTargets& targets) {
     if (targets.bloom_chain.framebuffers[0] != 0) delete_bloom_chain(targets.bloom_chain);
-    if (targets.capture_framebuffer != 0) gl.delete_framebuffers(1, &targets.capture_framebuffer);
+    if (targets.capture_framebuffer != 0)
+        render_state.gl.delete_framebuffers(1, &targets.capture_framebuffer);
     if (targets.capture_texture != 0) glDeleteTextures(1, &targets.capture_texture);
     targets = {};
 }
 
 bool build_bloom_chain(int width, int height) {
-    if (!framebuffers_available) return false;
-    BloomChain& chain = bloom_chain;
+    if (!render_state.framebuffers_available) return false;
+    BloomChain& chain = render_state.bloom_chain;
     if (width == chain.built_width && height == chain.built_height && chain.framebuffers[0] != 0)
         return true;
     if (chain.framebuffers[0] != 0) delete_bloom_chain(chain);
     // A deeper format is kept only where the completeness test vouches for it.
-    const int first = gl.check_framebuffer_status ? 0 : BLOOM_FORMAT_COUNT - 1;
+    const int first = render_state.gl.check_framebuffer_status ? 0 : BLOOM_FORMAT_COUNT - 1;
     for (int f = first; f < BLOOM_FORMAT_COUNT; ++f) {
         if (make_bloom_chain(chain, width, height, BLOOM_FORMATS[f].internal_format)) {
-            gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+            render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
             chain.bits = BLOOM_FORMATS[f].bits;
             if (chain.bits > 8) chain.dither_texture = make_dither_texture();
             chain.built_width = width;
             chain.built_height = height;
             return true;
         }
-        gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+        render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
         delete_bloom_chain(chain);
     }
     // Not even 8 bits: this context cannot bloom at all, so give it up for good.
-    framebuffers_available = 0;
+    render_state.framebuffers_available = 0;
     return false;
 }

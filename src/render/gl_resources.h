@@ -10,6 +10,7 @@
 #pragma once
 
 #include "render/gl_api.h"
+#include "render/view.h"
 #include <cstdint>
 
 #include "shapes/mesh.h"
@@ -84,25 +85,36 @@ inline constexpr BloomFormat BLOOM_FORMATS[BLOOM_FORMAT_COUNT] = {
     {GL_RGB, 8},     // 8 bits per channel
 };
 
-extern GlEntryPoints gl;
-extern int framebuffers_available; // 1 when the bloom chain can be built; 0 for good once it fails
-extern int buffers_available;      // 1 when the per-shape buffers exist
-extern GLuint vertex_buffers[MAX_SHAPES];  // kind 1 shapes
-extern GLuint element_buffers[MAX_SHAPES]; // kind 1 and 2 shapes
-extern uint8_t buffer_kind[MAX_SHAPES];
-extern GLuint stream_buffer; // refilled for every kind 2 body
-extern GLuint capture_texture;
-extern int capture_width, capture_height; // power-of-two sides, 0 until first capture
-extern GLuint capture_framebuffer;   // capture_texture as a blit target, 0 until the first blit
-extern int frame_samples;            // samples per pixel of the window's framebuffer, 0 for one
-extern int scaled_resolve_available; // 1 when one blit can both resolve and scale the frame
-
 // Whether the driver takes a kind of blit from the back buffer: tried once, on first use, and
 // never again once refused (a driver may refuse a resolve between unlike formats).
 enum BlitState : uint8_t { BLIT_UNTRIED, BLIT_WORKS, BLIT_REFUSED };
-extern BlitState capture_blit; // the frame, pixel for pixel, into the capture texture
-extern BlitState halving_blit; // the frame, halved, into bloom level 0
-extern BloomChain bloom_chain;
+
+namespace prismfall {
+
+// The render room's state: one record in static storage, all zero at process start.
+struct RenderState {
+    GlEntryPoints gl;
+    int framebuffers_available; // 1 when the bloom chain can be built; 0 for good once it fails
+    int buffers_available;      // 1 when the per-shape buffers exist
+    GLuint vertex_buffers[MAX_SHAPES];  // kind 1 shapes
+    GLuint element_buffers[MAX_SHAPES]; // kind 1 and 2 shapes
+    uint8_t buffer_kind[MAX_SHAPES];
+    GLuint stream_buffer; // refilled for every kind 2 body
+    GLuint capture_texture;
+    int capture_width, capture_height; // power-of-two sides, 0 until first capture
+    GLuint capture_framebuffer;        // capture_texture as a blit target, 0 until the first blit
+    int frame_samples;                 // samples per pixel of the window's framebuffer, 0 for one
+    int scaled_resolve_available;      // 1 when one blit can both resolve and scale the frame
+    BlitState capture_blit;            // the frame, pixel for pixel, into the capture texture
+    BlitState halving_blit;            // the frame, halved, into bloom level 0
+    BloomChain bloom_chain;
+    Camera camera;                                // the viewer (render/view.h)
+    float scratch_vertices[MAX_MESH_VERTICES][3]; // the current body's 3-D vertices
+};
+
+extern RenderState render_state;
+
+} // namespace prismfall
 
 // What one window's context owns beside the objects it shares with the first one: the frame
 // copy, the bloom chain and the blits of its own framebuffer. The globals above hold the current
@@ -130,8 +142,7 @@ void release_view_targets(ViewTargets& targets);
 void reset_gl_resources();
 
 // Looks up the entry points and builds the per-shape buffers of the finished catalogue, with the
-// window's context current.
-void init_gl_resources();
+// window's context current, through lookup.
 void init_gl_resources_using(GlProcLookup lookup);
 
 // Copies the back buffer (width x height pixels) into capture_texture and leaves it bound.

@@ -23,31 +23,37 @@
 
 #include <cmath>
 
+using prismfall::render_state;
+
+using prismfall::frame_state;
+
 namespace {
 
 // Level 0 straight from the back buffer in one blit, resolved and halved with linear filtering
 // as the quad over the copy would halve it, without the copy of the whole frame. False where
 // the driver cannot: a multisampled frame needs the scaled resolve.
 bool blit_level_zero(int width, int height) {
-    if (frame_samples > 0 && !scaled_resolve_available) return false;
-    const GLenum filter = frame_samples > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
+    if (render_state.frame_samples > 0 && !render_state.scaled_resolve_available) return false;
+    const GLenum filter = render_state.frame_samples > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
     const int frame[4] = {0, 0, width, height};
-    const int level[4] = {0, 0, bloom_chain.widths[0], bloom_chain.heights[0]};
-    return blit_from_frame(bloom_chain.framebuffers[0], frame, level, filter, halving_blit);
+    const int level[4] = {0, 0, render_state.bloom_chain.widths[0],
+                          render_state.bloom_chain.heights[0]};
+    return blit_from_frame(render_state.bloom_chain.framebuffers[0], frame, level, filter,
+                           render_state.halving_blit);
 }
 
 // Halves the image down the chain from level first on: level 0 from the frame copy, each level
 // from the one above.
 void downsample_chain(int width, int height, int first) {
     for (int i = first; i < BLOOM_LEVELS; ++i) {
-        gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.framebuffers[i]);
-        glViewport(0, 0, bloom_chain.widths[i], bloom_chain.heights[i]);
+        render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, render_state.bloom_chain.framebuffers[i]);
+        glViewport(0, 0, render_state.bloom_chain.widths[i], render_state.bloom_chain.heights[i]);
         if (i == 0) {
-            glBindTexture(GL_TEXTURE_2D, capture_texture);
-            draw_textured_quad(0.0f, 0.0f, (float)width / (float)capture_width,
-                               (float)height / (float)capture_height);
+            glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
+            draw_textured_quad(0.0f, 0.0f, (float)width / (float)render_state.capture_width,
+                               (float)height / (float)render_state.capture_height);
         } else {
-            glBindTexture(GL_TEXTURE_2D, bloom_chain.textures[i - 1]);
+            glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.textures[i - 1]);
             draw_textured_quad(0.0f, 0.0f, 1.0f, 1.0f);
         }
     }
@@ -57,10 +63,12 @@ void downsample_chain(int width, int height, int first) {
 // four linear taps land exactly between texels. The target's border texels take the blur of the
 // clamped edge, so that the level above reads every texel it would have read from the level itself.
 void blur_level(int level) {
-    const int width = bloom_chain.widths[level], height = bloom_chain.heights[level];
-    gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.blur_framebuffers[level]);
+    const int width = render_state.bloom_chain.widths[level],
+              height = render_state.bloom_chain.heights[level];
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER,
+                                     render_state.bloom_chain.blur_framebuffers[level]);
     glViewport(0, 0, width + 2 * BLUR_BORDER, height + 2 * BLUR_BORDER);
-    glBindTexture(GL_TEXTURE_2D, bloom_chain.textures[level]);
+    glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.textures[level]);
     const float dx = 1.0f / (float)width, dy = 1.0f / (float)height;
     const float s0 = -BLUR_BORDER * dx, s1 = 1.0f + BLUR_BORDER * dx;
     const float t0 = -BLUR_BORDER * dy, t1 = 1.0f + BLUR_BORDER * dy;
@@ -76,9 +84,9 @@ void blur_level(int level) {
 
 // Level k gains 0.78 x level k + 1 sampled by the nine taps, into its bound framebuffer.
 void add_nine_taps(int k) {
-    glBindTexture(GL_TEXTURE_2D, bloom_chain.textures[k + 1]);
-    const float dx = 1.0f / (float)bloom_chain.widths[k + 1];
-    const float dy = 1.0f / (float)bloom_chain.heights[k + 1];
+    glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.textures[k + 1]);
+    const float dx = 1.0f / (float)render_state.bloom_chain.widths[k + 1];
+    const float dy = 1.0f / (float)render_state.bloom_chain.heights[k + 1];
     for (const BlurTap& tap : KERNEL_TAPS) {
         const float w = (float)tap.weight * BLUR_TAP_UNIT * BLUR_GAIN;
         const float s = (float)tap.dx * dx, t = (float)tap.dy * dy;
@@ -92,17 +100,19 @@ void add_nine_taps(int k) {
 // below itself; on a small one the nine taps.
 void blur_up_chain() {
     for (int k = BLOOM_LEVELS - 2; k >= 0; --k) {
-        const bool small = bloom_chain.widths[k] * bloom_chain.heights[k] <= NINE_TAP_MAX_TEXELS;
+        const bool small =
+            render_state.bloom_chain.widths[k] * render_state.bloom_chain.heights[k] <=
+            NINE_TAP_MAX_TEXELS;
         if (!small) blur_level(k + 1);
-        gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.framebuffers[k]);
-        glViewport(0, 0, bloom_chain.widths[k], bloom_chain.heights[k]);
+        render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, render_state.bloom_chain.framebuffers[k]);
+        glViewport(0, 0, render_state.bloom_chain.widths[k], render_state.bloom_chain.heights[k]);
         if (small) {
             add_nine_taps(k);
             continue;
         }
-        glBindTexture(GL_TEXTURE_2D, bloom_chain.blur_textures[k + 1]);
-        const float across = (float)(bloom_chain.widths[k + 1] + 2 * BLUR_BORDER);
-        const float up = (float)(bloom_chain.heights[k + 1] + 2 * BLUR_BORDER);
+        glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.blur_textures[k + 1]);
+        const float across = (float)(render_state.bloom_chain.widths[k + 1] + 2 * BLUR_BORDER);
+        const float up = (float)(render_state.bloom_chain.heights[k + 1] + 2 * BLUR_BORDER);
         glColor3f(BLUR_GAIN, BLUR_GAIN, BLUR_GAIN);
         draw_textured_quad(BLUR_BORDER / across, BLUR_BORDER / up, 1.0f - BLUR_BORDER / across,
                            1.0f - BLUR_BORDER / up);
@@ -112,9 +122,9 @@ void blur_up_chain() {
 // Texture unit 1 adds the dither to what unit 0 made of level 0, pixel for pixel over a frame of
 // width x height: a signed add, so the pattern's 0.5 comes off again.
 void begin_dither(int width, int height) {
-    gl.active_texture(GL_TEXTURE1);
+    render_state.gl.active_texture(GL_TEXTURE1);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, bloom_chain.dither_texture);
+    glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.dither_texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD_SIGNED);
     glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
@@ -127,27 +137,28 @@ void begin_dither(int width, int height) {
     glTexGenfv(GL_T, GL_OBJECT_PLANE, t_plane);
     glEnable(GL_TEXTURE_GEN_S);
     glEnable(GL_TEXTURE_GEN_T);
-    gl.active_texture(GL_TEXTURE0);
+    render_state.gl.active_texture(GL_TEXTURE0);
 }
 
 void end_dither() {
-    gl.active_texture(GL_TEXTURE1);
+    render_state.gl.active_texture(GL_TEXTURE1);
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
-    gl.active_texture(GL_TEXTURE0);
+    render_state.gl.active_texture(GL_TEXTURE0);
 }
 
 // Adds the gain x level 0 over the frame. Vertex colours saturate at 1, so a gain above 1 is
 // split over several equal quads. Over a 16-bit chain the first quad carries the dither, so the
 // frame's last rounding leaves no flat plateaus of one step.
 void composite(float gain, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, bloom_chain.textures[0]);
+    glBindTexture(GL_TEXTURE_2D, render_state.bloom_chain.textures[0]);
     const int quads = gain > 1.0f ? (int)std::ceil(gain) : 1;
     const float share = gain / (float)quads;
-    const bool dither = bloom_chain.dither_texture != 0 && gl.active_texture;
+    const bool dither =
+        render_state.bloom_chain.dither_texture != 0 && render_state.gl.active_texture;
     glColor3f(share, share, share);
     for (int q = 0; q < quads; ++q) {
         if (dither && q == 0) begin_dither(width, height);
@@ -174,7 +185,7 @@ void draw_bloom_pass(int width, int height, float glow) {
     glBlendFunc(GL_ONE, GL_ONE);
     blur_up_chain();
 
-    gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
     composite(BLOOM_COMPOSITE_GAIN * glow, width, height);
@@ -192,7 +203,7 @@ float legacy_glow_width(int pass, float line_width, float widest) {
 }
 
 void draw_legacy_glow(int32_t shape, Rgb colour, float alpha, float line_width, float glow) {
-    const float widest = max_line_width;
+    const float widest = frame_state.max_line_width;
     const float widened_alpha = alpha * glow * LEGACY_WIDENED_ALPHA;
     for (int j = 1; j <= LEGACY_WIDENED_PASSES; ++j) {
         const float t = (float)j / (float)LEGACY_WIDENED_PASSES;

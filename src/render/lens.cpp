@@ -21,11 +21,18 @@
 #include "base/angles.h"
 #include "base/frame_state.h"
 #include "bodies/pool.h"
-#include "bodies/update.h"
 #include "render/draw.h"
 #include "render/far_fade.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+
+using prismfall::frame_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
 
 namespace {
 
@@ -101,7 +108,6 @@ PixelRect mirror_ball_samples(const LensSpot& lens, const PixelRect& cells);
 
 // What sets one kind of lens apart in the common pass.
 struct LensKind {
-    const LensList* list;
     float size_factor;   // k: screen radius over size x (H / 2) / (tan 30 x -depth)
     double radius_limit; // largest screen radius, frame heights
     // The frame pixels the disc's triangles with corners in cells sample.
@@ -112,9 +118,9 @@ struct LensKind {
 constexpr int LENS_KIND_COUNT = 3;
 // In drawing order.
 constexpr LensKind LENS_KINDS[LENS_KIND_COUNT] = {
-    {&magnifier_list, 0.82f, 1.6, magnifier_samples, draw_magnifier},      // magnifier
-    {&glass_ball_list, 0.9f, 1.7, glass_ball_samples, draw_glass_ball},    // glass ball
-    {&mirror_ball_list, 0.9f, 1.7, mirror_ball_samples, draw_mirror_ball}, // mirror ball
+    {0.82f, 1.6, magnifier_samples, draw_magnifier},    // magnifier
+    {0.9f, 1.7, glass_ball_samples, draw_glass_ball},   // glass ball
+    {0.9f, 1.7, mirror_ball_samples, draw_mirror_ball}, // mirror ball
 };
 
 // Pixels beyond a disc's texture points that drawing it may still read: the neighbour texel of
@@ -155,7 +161,7 @@ double circle_angle(int j, int n) {
 
 // One vertex sampling the captured frame at the window point (tx, ty).
 void lens_vertex(double tx, double ty, double x, double y) {
-    glTexCoord2d(tx / capture_width, ty / capture_height);
+    glTexCoord2d(tx / render_state.capture_width, ty / render_state.capture_height);
     glVertex2d(x, y);
 }
 
@@ -190,7 +196,7 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
     if (depth < 0.0 || depth > 1.0) return false;
     const float scale = kind.size_factor * body.size;
     // A slice of a larger picture sizes its lenses by the whole picture's field.
-    const double field = field_height > 0.0 ? field_height : (double)height;
+    const double field = frame_state.field_height > 0.0 ? frame_state.field_height : (double)height;
     const double radius = scale * (0.5 * field) / (-std::tan(HALF_FIELD_OF_VIEW) * eye_depth);
     if (radius < MIN_RADIUS) return false;
     lens.radius = std::min(radius, kind.radius_limit * field);
@@ -199,12 +205,12 @@ bool place_lens(const Body& body, const LensKind& kind, const CameraState& camer
     return true;
 }
 
-// Places the first count bodies of the kind's list, appending those drawn to placed.
-void place_kind(const LensKind& kind, int count, const CameraState& camera, int width, int height,
-                int& total) {
-    const int listed = std::min(count, MAX_BODIES); // the list holds no more
+// Places the bodies of the kind's list, appending those drawn to placed.
+void place_kind(const LensKind& kind, const LensList& list, const CameraState& camera, int width,
+                int height, int& total) {
+    const int listed = std::min(list.count, MAX_BODIES); // the list holds no more
     for (int i = 0; i < listed && total < MAX_BODIES; ++i)
-        if (place_lens(body_pool[kind.list->bodies[i]], kind, camera, width, height,
+        if (place_lens(body_state.pool[list.bodies[i]], kind, camera, width, height,
                        placed.spots[total]))
             ++total;
 }
@@ -322,7 +328,7 @@ int copy_rectangles(int width, int height, PixelRect rects[MAX_COPIES]) {
 
 // Draws the placed lenses of one kind under screen-space matrices, from the captured frame.
 void draw_placed_kind(int kind, int width, int height) {
-    glBindTexture(GL_TEXTURE_2D, capture_texture);
+    glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
     begin_screen_pass(width, height); // window pixels
     for (int i = placed.first[kind]; i < placed.first[kind + 1]; ++i)
         LENS_KINDS[kind].draw(placed.spots[i]);
@@ -490,19 +496,20 @@ void draw_mirror_ball(const LensSpot& lens) {
 
 } // namespace
 
-void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int width, int height) {
-    if (magnifiers <= 0 && glass_balls <= 0 && mirror_balls <= 0) return;
+void draw_lens_passes(const LensList& magnifiers, const LensList& glass_balls,
+                      const LensList& mirror_balls, int width, int height) {
+    if (magnifiers.count <= 0 && glass_balls.count <= 0 && mirror_balls.count <= 0) return;
     CameraState camera;
     glGetDoublev(GL_MODELVIEW_MATRIX, camera.modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, camera.projection);
     glGetIntegerv(GL_VIEWPORT, camera.viewport);
 
     // Every lens is placed before the copy: a frame whose lenses are all skipped copies nothing.
-    const int counts[LENS_KIND_COUNT] = {magnifiers, glass_balls, mirror_balls};
+    const LensList* lists[LENS_KIND_COUNT] = {&magnifiers, &glass_balls, &mirror_balls};
     int total = 0;
     for (int k = 0; k < LENS_KIND_COUNT; ++k) {
         placed.first[k] = total;
-        place_kind(LENS_KINDS[k], counts[k], camera, width, height, total);
+        place_kind(LENS_KINDS[k], *lists[k], camera, width, height, total);
     }
     placed.first[LENS_KIND_COUNT] = total;
     if (total == 0) return;

@@ -11,9 +11,12 @@
 // lens is drawn, and only the rectangle the drawn discs sample.
 #pragma once
 
-// The lens passes of one frame, after the body loop and the bloom pass: places the first count
-// bodies of each lens list, and when any is drawn copies the part of the frame the drawn lenses
-// sample into capture_texture, once, then draws the magnifiers, the glass balls and the mirror
-// balls, in that order. width and height: the framebuffer, pixels. Restores both matrices; after
-// a drawn lens leaves blending on, texturing off and capture_texture bound.
-void draw_lens_passes(int magnifiers, int glass_balls, int mirror_balls, int width, int height);
+#include "bodies/update.h"
+
+// The lens passes of one frame, after the body loop and the bloom pass: places the bodies of each
+// lens list (the body pass's, in pool order), and when any is drawn copies the part of the frame
+// the drawn lenses sample into capture_texture, once, then draws the magnifiers, the glass balls
+// and the mirror balls, in that order. width and height: the framebuffer, pixels. Restores both
+// matrices; after a drawn lens leaves blending on, texturing off and capture_texture bound.
+void draw_lens_passes(const LensList& magnifiers, const LensList& glass_balls,
+                      const LensList& mirror_balls, int width, int height);

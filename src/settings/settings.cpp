@@ -26,7 +26,13 @@
 #include <cstring>
 #include <limits>
 
+namespace prismfall {
+
 Settings settings = DEFAULT_SETTINGS;
+
+} // namespace prismfall
+
+using prismfall::settings;
 
 namespace {
 

@@ -75,7 +75,11 @@ inline constexpr Settings DEFAULT_SETTINGS = {
     .windowed_h = 760,
 };
 
-extern Settings settings;
+namespace prismfall {
+
+extern Settings settings; // the settings room's state
+
+} // namespace prismfall
 
 // Limits of the saved values, enforced wherever a value enters the block (file or key).
 inline constexpr float SPEED_MIN = -100.0f;       // percent; negative makes the bodies recede

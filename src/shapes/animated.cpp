@@ -15,31 +15,31 @@
 #include <cmath>
 #include <initializer_list>
 
-AnimatedShape animated_shapes[MAX_ANIMATED_SHAPES];
-int32_t animated_shape_count = 0;
+using prismfall::shape_state;
 
 constexpr double PI_FIVE_PLACES = 3.14159; // the pi of the profile sines (fish, flames)
 
 void reset_animated_shapes() {
-    for (AnimatedShape& entry : animated_shapes)
+    for (AnimatedShape& entry : shape_state.animated_shapes)
         entry = AnimatedShape{};
-    animated_shape_count = 0;
+    shape_state.animated_shape_count = 0;
 }
 
 void register_animated_shape(AnimatedCallback callback) {
-    if (animated_shape_count >= MAX_ANIMATED_SHAPES) return;
-    const int32_t shape = catalogue.shape_count;
+    if (shape_state.animated_shape_count >= MAX_ANIMATED_SHAPES) return;
+    const int32_t shape = shape_state.catalogue.shape_count;
     claim_shape();
-    animated_shapes[animated_shape_count++] = AnimatedShape{shape, callback};
+    shape_state.animated_shapes[shape_state.animated_shape_count++] =
+        AnimatedShape{shape, callback};
 }
 
 void refresh_animated_shapes(float t) {
-    for (int i = 0; i < animated_shape_count; ++i) {
-        ShapeMesh& mesh = catalogue.meshes[animated_shapes[i].shape];
+    for (int i = 0; i < shape_state.animated_shape_count; ++i) {
+        ShapeMesh& mesh = shape_state.catalogue.meshes[shape_state.animated_shapes[i].shape];
         mesh.dims = 3;
         mesh.vertex_count = 0;
         mesh.edge_count = 0;
-        animated_shapes[i].callback(mesh, t);
+        shape_state.animated_shapes[i].callback(mesh, t);
     }
 }
 

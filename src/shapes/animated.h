@@ -15,20 +15,6 @@
 
 #include "shapes/mesh.h"
 
-inline constexpr int MAX_ANIMATED_SHAPES = 24; // registry capacity; the build registers 16
-
-// Rebuilds a figure into mesh for the time t (seconds, the frame's clock as float).
-using AnimatedCallback = void (*)(ShapeMesh& mesh, float t);
-
-// One registered figure: the catalogue slot it rewrites and the callback that rewrites it.
-struct AnimatedShape {
-    int32_t shape; // catalogue index of the slot
-    AnimatedCallback callback;
-};
-
-extern AnimatedShape animated_shapes[MAX_ANIMATED_SHAPES]; // in registration order
-extern int32_t animated_shape_count;                       // entries in use, 0..24
-
 // Empties the registry, so that a second catalogue build in one process starts afresh.
 void reset_animated_shapes();
 

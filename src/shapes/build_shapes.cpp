@@ -16,6 +16,8 @@
 #include "shapes/sketch.h"
 #include "shapes/solids.h"
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr double PHI = GOLDEN_RATIO; // as the shared tables hold it
@@ -509,7 +511,7 @@ void make_square_pyramid() {
 
 // Prism pair: the triangular prism and its flat triangle, left unfinished at their raw size.
 void make_prism_pair() {
-    prism_shape = catalogue.shape_count;
+    shape_state.prism_shape = shape_state.catalogue.shape_count;
     ShapeMesh& prism = claim_shape();
     for (double z : PRISM_END_DEPTHS) {
         for (const auto& corner : PRISM_TRIANGLE)
@@ -532,8 +534,8 @@ void make_24_cell() {
 
 // The four clock slots (analogue flat and extruded, digital flat and extruded), filled at once.
 void reserve_clock_shapes() {
-    for (int32_t& slot : clock_shapes) {
-        slot = catalogue.shape_count;
+    for (int32_t& slot : shape_state.clock_shapes) {
+        slot = shape_state.catalogue.shape_count;
         claim_shape();
     }
     refresh_clock_shapes();

@@ -20,6 +20,8 @@
 #include "shapes/sketch.h"
 #include "shapes/solids.h"
 
+using prismfall::shape_state;
+
 inline constexpr float ANIMATED_START_TIME = 0.0f; // seconds; the figures' pose during the build
 
 // What one row of the order registers.
@@ -263,7 +265,7 @@ static constexpr CatalogueRow CATALOGUE_ORDER[] = {
     both(281, draw_unicycle),
     both(283, draw_microscope),
     both(285, draw_telescope),
-    marker(287, &magnifier_shape),
+    marker(287, &shape_state.magnifier_shape),
     both(287, draw_magnifying_glass),
     both(289, draw_thermometer),
     both(291, draw_pocket_calculator),
@@ -390,10 +392,10 @@ static constexpr CatalogueRow CATALOGUE_ORDER[] = {
     shape(485, make_square_pyramid),
     flat(486, draw_tent),
     shape(487, make_prism_pair),
-    marker(489, &glass_ball_shape),
+    marker(489, &shape_state.glass_ball_shape),
     shape(489, make_lens_sphere),
     shape(490, make_lens_disc),
-    marker(491, &mirror_ball_shape),
+    marker(491, &shape_state.mirror_ball_shape),
     shape(491, make_lens_sphere),
     shape(492, make_lens_disc),
     animated(493, ANIMATED_FIGURES[10]),
@@ -456,7 +458,7 @@ static void run_row(const CatalogueRow& row) {
         register_animated_shape(row.figure);
         return;
     case Registration::marker:
-        *row.marker = catalogue.shape_count;
+        *row.marker = shape_state.catalogue.shape_count;
         return;
     case Registration::refresh_animated:
         refresh_animated_shapes(ANIMATED_START_TIME);
@@ -466,9 +468,9 @@ static void run_row(const CatalogueRow& row) {
 
 // A row landing elsewhere than its index would shift every later shape: stop at once.
 static void check_landing(int32_t expected, const char* what) {
-    if (catalogue.shape_count == expected) return;
+    if (shape_state.catalogue.shape_count == expected) return;
     fprintf(stderr, "Prismfall: the catalogue order is broken: %s at %d, expected %d\n", what,
-            catalogue.shape_count, expected);
+            shape_state.catalogue.shape_count, expected);
     abort();
 }
 

@@ -12,6 +12,8 @@
 #include "base/angles.h"
 #include "shapes/mesh.h"
 
+using prismfall::shape_state;
+
 constexpr uint8_t SEGMENT_MASKS[10] = {
     63,  // 0: a b c d e f
     6,   // 1: b c
@@ -111,7 +113,7 @@ void draw_digit(OutlineSketch* sketch, double x, int digit) {
 // Converts a freshly drawn sketch into the clock record at index, if one is reserved there.
 void store_clock(int32_t index, const OutlineSketch& sketch, double depth) {
     if (index < 0 || index >= MAX_SHAPES) return;
-    sketch_to_mesh(catalogue.meshes[index], sketch, depth);
+    sketch_to_mesh(shape_state.catalogue.meshes[index], sketch, depth);
 }
 
 } // namespace
@@ -144,26 +146,26 @@ void draw_digital_clock(OutlineSketch* sketch, int hour, int minute) {
 
 // Redraws all four clock records from one time, each through a freshly emptied sketch.
 void refresh_clock_shapes_at(int hour, int minute, int second) {
-    if (clock_shapes[0] < 0) return;
+    if (shape_state.clock_shapes[0] < 0) return;
     OutlineSketch sketch;
     empty_sketch(&sketch);
     draw_analog_clock(&sketch, hour, minute, second);
-    store_clock(clock_shapes[0], sketch, 0);
+    store_clock(shape_state.clock_shapes[0], sketch, 0);
     empty_sketch(&sketch);
     draw_analog_clock(&sketch, hour, minute, second);
-    store_clock(clock_shapes[1], sketch, OUTLINE_EXTRUDE_DEPTH);
+    store_clock(shape_state.clock_shapes[1], sketch, OUTLINE_EXTRUDE_DEPTH);
     empty_sketch(&sketch);
     draw_digital_clock(&sketch, hour, minute);
-    store_clock(clock_shapes[2], sketch, 0);
+    store_clock(shape_state.clock_shapes[2], sketch, 0);
     empty_sketch(&sketch);
     draw_digital_clock(&sketch, hour, minute);
-    store_clock(clock_shapes[3], sketch, OUTLINE_EXTRUDE_DEPTH);
+    store_clock(shape_state.clock_shapes[3], sketch, OUTLINE_EXTRUDE_DEPTH);
 }
 
 // Reads the local time once; when the clock or its conversion fails the display shows midnight
 // rather than stale or random digits.
 void refresh_clock_shapes() {
-    if (clock_shapes[0] < 0) return;
+    if (shape_state.clock_shapes[0] < 0) return;
     struct tm local = {};
 #ifdef _WIN32
     const __time64_t now = _time64(nullptr);

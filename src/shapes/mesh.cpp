@@ -9,35 +9,35 @@
 #include <cstdio>
 #include <cstdlib>
 
-ShapeCatalogue catalogue;
+namespace prismfall {
 
-int32_t magnifier_shape = ABSENT_PAIR_MARKER;
-int32_t glass_ball_shape = ABSENT_PAIR_MARKER;
-int32_t mirror_ball_shape = ABSENT_PAIR_MARKER;
-int32_t prism_shape = ABSENT_PAIR_MARKER;
-int32_t clock_shapes[4] = {ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER,
-                           ABSENT_CLOCK_MARKER};
+ShapeState shape_state = {};
+
+} // namespace prismfall
+
+using prismfall::shape_state;
 
 constexpr double NEAREST_SLACK = 1.04;   // squared-distance factor still counted as nearest
 constexpr double NO_DISTANCE_YET = 1e18; // start of the smallest-distance search
 constexpr double DEGENERATE_RADIUS_SQUARED = 1e-12; // below this the mesh is only centred
 
 void reset_catalogue() {
-    catalogue.shape_count = 0;
-    for (ShapeMesh& mesh : catalogue.meshes)
+    shape_state.catalogue.shape_count = 0;
+    for (ShapeMesh& mesh : shape_state.catalogue.meshes)
         mesh = ShapeMesh{};
-    magnifier_shape = glass_ball_shape = mirror_ball_shape = prism_shape = ABSENT_PAIR_MARKER;
-    for (int32_t& slot : clock_shapes)
+    shape_state.magnifier_shape = shape_state.glass_ball_shape = shape_state.mirror_ball_shape =
+        shape_state.prism_shape = ABSENT_PAIR_MARKER;
+    for (int32_t& slot : shape_state.clock_shapes)
         slot = ABSENT_CLOCK_MARKER;
 }
 
 ShapeMesh& claim_shape() {
-    if (catalogue.shape_count >= MAX_SHAPES) {
+    if (shape_state.catalogue.shape_count >= MAX_SHAPES) {
         fprintf(stderr, "Prismfall: the shape catalogue is full (%d slots); cannot register more\n",
                 MAX_SHAPES);
         abort();
     }
-    ShapeMesh& mesh = catalogue.meshes[catalogue.shape_count++];
+    ShapeMesh& mesh = shape_state.catalogue.meshes[shape_state.catalogue.shape_count++];
     mesh.dims = 3;
     mesh.vertex_count = 0;
     mesh.edge_count = 0;

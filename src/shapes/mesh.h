@@ -28,18 +28,42 @@ struct ShapeCatalogue {
     ShapeMesh meshes[MAX_SHAPES];
 };
 
-extern ShapeCatalogue catalogue;
-
-// Special shape markers, recorded by the build as it registers them. A negative marker means the
-// catalogue has no such shape; -2 keeps both the marker and the marker + 1 off every valid index.
-extern int32_t magnifier_shape;   // first of the magnifier pair (flat, extruded)
-extern int32_t glass_ball_shape;  // first of the glass-ball pair (lens sphere, lens disc)
-extern int32_t mirror_ball_shape; // first of the mirror-ball pair (lens sphere, lens disc)
-extern int32_t prism_shape;       // first of the prism pair (triangular prism, triangle)
-extern int32_t clock_shapes[4];   // the four clock slots
-
 inline constexpr int32_t ABSENT_PAIR_MARKER = -2;  // initial value of the four pair markers
 inline constexpr int32_t ABSENT_CLOCK_MARKER = -1; // initial value of each clock slot
+
+inline constexpr int MAX_ANIMATED_SHAPES = 24; // registry capacity; the build registers 16
+
+// Rebuilds a figure into mesh for the time t (seconds, the frame's clock as float).
+using AnimatedCallback = void (*)(ShapeMesh& mesh, float t);
+
+// One registered figure: the catalogue slot it rewrites and the callback that rewrites it.
+struct AnimatedShape {
+    int32_t shape; // catalogue index of the slot
+    AnimatedCallback callback;
+};
+
+namespace prismfall {
+
+// The shapes room's state: one record in static storage.
+struct ShapeState {
+    ShapeCatalogue catalogue;
+    // Special shape markers, recorded by the build as it registers them. A negative marker means
+    // the catalogue has no such shape; -2 keeps both the marker and the marker + 1 off every
+    // valid index.
+    int32_t magnifier_shape = ABSENT_PAIR_MARKER;   // first of the magnifier pair (flat, extruded)
+    int32_t glass_ball_shape = ABSENT_PAIR_MARKER;  // first of the glass-ball pair (sphere, disc)
+    int32_t mirror_ball_shape = ABSENT_PAIR_MARKER; // first of the mirror-ball pair (sphere, disc)
+    int32_t prism_shape =
+        ABSENT_PAIR_MARKER; // first of the prism pair (triangular prism, triangle)
+    int32_t clock_shapes[4] = {ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER, ABSENT_CLOCK_MARKER,
+                               ABSENT_CLOCK_MARKER};         // the four clock slots
+    AnimatedShape animated_shapes[MAX_ANIMATED_SHAPES] = {}; // in registration order
+    int32_t animated_shape_count = 0;                        // entries in use, 0..24
+};
+
+extern ShapeState shape_state;
+
+} // namespace prismfall
 
 // Empties the catalogue and puts the markers back at their initial values, as at program start.
 void reset_catalogue();

@@ -4,6 +4,7 @@
 // next file opened: the X connection, which then takes the banner or a message as protocol.
 // Linux only (its own X server, xdotool).
 #ifndef _WIN32
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,24 @@
 // window (steps and limits, the density and size rules, the hue wrap, toggles, Esc, the
 // full-screen switch), and the held camera keys over given frame steps.
 #include "app/app.h"
+#include "app/window.h"
 #include "app/controls.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+#include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <string>
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
 
 namespace {
 
@@ -55,23 +64,20 @@ constexpr int WINDOW_WIDTH = 640;  // test window, screen coordinates
 constexpr int WINDOW_HEIGHT = 480; // test window, screen coordinates
 
 // Defaults, an empty pool and a hidden window whose close flag and monitor the keys act on.
-class ControlsKeys : public ::testing::Test {
+class ControlsKeys : public RunStateTest {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
 
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
         ASSERT_NE(gl.window, nullptr) << "no GL window on the display";
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        camera = {};
+        RunStateTest::SetUp();
         last_input_time = -1.0; // a time no key callback can produce
     }
 
     void TearDown() override {
-        main_window = nullptr;
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
+        main_window = nullptr; // the suite's window, which outlives the test
+        RunStateTest::TearDown();
     }
 
     void press(int key, int times = 1, int action = GLFW_PRESS) {
@@ -203,11 +209,11 @@ TEST_F(ControlsKeys, DensityKeysStepTheShownFigure) {
 }
 
 TEST_F(ControlsKeys, EqualsKeyFitsThePoolAtOnce) {
-    ASSERT_EQ(active_bodies, 0);
+    ASSERT_EQ(body_state.active, 0);
     settings.mag_count = 3;
     press(GLFW_KEY_EQUAL);
     EXPECT_EQ(settings.density, 60);
-    EXPECT_EQ(active_bodies, 63);
+    EXPECT_EQ(body_state.active, 63);
 }
 
 TEST_F(ControlsKeys, SizeRule) {
@@ -272,14 +278,14 @@ TEST_F(ControlsKeys, TogglesFlipOnEachPress) {
 
 TEST_F(ControlsKeys, ShapeCycleKeyRestartsTheCycle) {
     settings.cycle_shapes = 1;
-    shape_cycle_counter = 17;
+    body_state.shape_cycle_counter = 17;
     press(GLFW_KEY_N);
     EXPECT_EQ(settings.cycle_shapes, 0);
-    EXPECT_EQ(shape_cycle_counter, 0);
-    shape_cycle_counter = 5;
+    EXPECT_EQ(body_state.shape_cycle_counter, 0);
+    body_state.shape_cycle_counter = 5;
     press(GLFW_KEY_N);
     EXPECT_EQ(settings.cycle_shapes, 1);
-    EXPECT_EQ(shape_cycle_counter, 0);
+    EXPECT_EQ(body_state.shape_cycle_counter, 0);
 }
 
 TEST_F(ControlsKeys, EscapeAsksTheWindowToClose) {
@@ -330,13 +336,13 @@ TEST_F(ControlsKeys, ReleasesChangeNothing) {
         GLFW_KEY_ESCAPE,
         GLFW_KEY_W,
     };
-    shape_cycle_counter = 9;
+    body_state.shape_cycle_counter = 9;
     for (int key : keys)
         press(key, 1, GLFW_RELEASE);
     EXPECT_TRUE(same_settings(settings, DEFAULT_SETTINGS));
     EXPECT_EQ(last_input_time, -1.0);
-    EXPECT_EQ(shape_cycle_counter, 9);
-    EXPECT_EQ(active_bodies, 0);
+    EXPECT_EQ(body_state.shape_cycle_counter, 9);
+    EXPECT_EQ(body_state.active, 0);
     EXPECT_FALSE(glfwWindowShouldClose(gl.window));
     EXPECT_EQ(glfwGetWindowMonitor(gl.window), nullptr);
 }
@@ -361,12 +367,12 @@ TEST_F(ControlsKeys, EveryPressOrRepeatCountsAsInput) {
 
 TEST_F(ControlsKeys, HeldKeyPollWithNothingHeldStillKeepsTheLimits) {
     main_window = gl.window;
-    camera = {500.0f, -181.0f, 725.0f, -400.0f};
+    render_state.camera = {500.0f, -181.0f, 725.0f, -400.0f};
     apply_held_keys(0.05f, 12.0);
-    EXPECT_EQ(camera.cam_x, 180.0f);
-    EXPECT_EQ(camera.cam_y, -180.0f);
-    EXPECT_EQ(camera.cam_yaw, 5.0f);
-    EXPECT_EQ(camera.cam_pitch, -40.0f);
+    EXPECT_EQ(render_state.camera.cam_x, 180.0f);
+    EXPECT_EQ(render_state.camera.cam_y, -180.0f);
+    EXPECT_EQ(render_state.camera.cam_yaw, 5.0f);
+    EXPECT_EQ(render_state.camera.cam_pitch, -40.0f);
     EXPECT_EQ(last_input_time, -1.0); // no key of a hidden window is down
 }
 

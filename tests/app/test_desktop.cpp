@@ -10,12 +10,15 @@
 #ifdef _WIN32
 #include "app/app.h"
 #include "app/desktop.h"
+#include "app/window.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
 
 #include "base/win32.h"
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+
+using prismfall::settings;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // one by one.
 #include "app/font.h"
 
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"

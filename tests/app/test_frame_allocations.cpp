@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <atomic>
@@ -28,6 +29,10 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #endif
+
+using prismfall::settings;
+
+using prismfall::body_state;
 
 namespace {
 std::atomic<long> program_allocations{0};
@@ -175,8 +180,6 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     TempDir home;
     ScopedEnv home_env("HOME", home.path.c_str());
     reset_run_state();
-    screensaver_mode = 0;
-    settings = DEFAULT_SETTINGS;
     settings.density = 2000;
     settings.speed = 100.0f; // recycles bodies every frame
     settings.mag_count = 10;
@@ -198,9 +201,9 @@ TEST(FrameAllocations, NoneOnceTheFieldRuns) {
     EXPECT_EQ(probe, 1);
     EXPECT_TRUE(advanced);
     EXPECT_EQ(program_allocations.load(), 0);
-    EXPECT_EQ(active_bodies, 2010);
+    EXPECT_EQ(body_state.active, 2010);
     shut_down();
-    settings = DEFAULT_SETTINGS;
+    reset_run_state();
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // colour, viewport and projection, the frame clock under stalls, hue cycling, and what each mode
 // does with the settings file at the end.
 #include "app/app.h"
+#include "app/screensaver.h"
+#include "app/window.h"
 #include "app/controls.h"
 #include "app/saver_options.h"
 #include "render/gl_api.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
+#include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -17,6 +21,12 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -35,22 +45,11 @@ Matrix gl_matrix(GLenum which) {
 
 } // namespace
 
-class FrameLoop : public ::testing::Test {
+class FrameLoop : public RunStateTest {
   protected:
-    TempDir home;
-    ScopedEnv home_env{"HOME", home.path.c_str()};
-
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-        screensaver_mode = 0;
-    }
-    void TearDown() override {
-        if (main_window) shut_down();
-        saver_options = {};
-        screensaver_mode = 0;
-        settings = DEFAULT_SETTINGS;
+        RunStateTest::SetUp();
     }
     // Runs one frame whose raw step is `step` seconds (plus the little real time a frame takes).
     bool frame_after(double step) {
@@ -120,12 +119,12 @@ TEST_F(FrameLoop, TheBloomDitherIsSpreadOverSinglePixels) {
     const std::vector<unsigned char> dithered = read_frame();
     frame_clock = clock;
     srand(7);
-    gl.active_texture = nullptr;
+    render_state.gl.active_texture = nullptr;
     ASSERT_TRUE(run_frame());
     const std::vector<unsigned char> plain = read_frame();
     forced_seed = NO_FORCED_SEED;
     fixed_frame_step = 0.0;
-    ASSERT_NE(bloom_chain.dither_texture, 0u) << "a 16-bit chain with its dither";
+    ASSERT_NE(render_state.bloom_chain.dither_texture, 0u) << "a 16-bit chain with its dither";
 
     // What the dither changed at each pixel, one code for the three channels' differences.
     const int width = APP_WINDOW_WIDTH, height = APP_WINDOW_HEIGHT;
@@ -177,7 +176,7 @@ TEST_F(FrameLoop, StartUpSetsTheFixedState) {
     EXPECT_EQ(source, GL_SRC_ALPHA);
     EXPECT_EQ(destination, GL_ONE);
     EXPECT_EQ(hint, GL_NICEST);
-    EXPECT_GT(max_line_width, 1.0f);
+    EXPECT_GT(frame_state.max_line_width, 1.0f);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     EXPECT_EQ(samples, 4);
@@ -186,7 +185,7 @@ TEST_F(FrameLoop, StartUpSetsTheFixedState) {
 TEST_F(FrameLoop, ViewportProjectionAndCamera) {
     ASSERT_EQ(start_up(), 0);
     settings.render_dist = 300.0f;
-    camera = {10.0f, -4.0f, 0.0f, 0.0f};
+    render_state.camera = {10.0f, -4.0f, 0.0f, 0.0f};
     ASSERT_TRUE(run_frame());
 
     GLint viewport[4] = {};
@@ -221,7 +220,7 @@ TEST_F(FrameLoop, HeightZeroFramebufferGetsAOnePixelViewport) {
 
 TEST_F(FrameLoop, TurnedCameraRotatesPitchThenYaw) {
     ASSERT_EQ(start_up(), 0);
-    camera = {0.0f, 0.0f, 90.0f, 0.0f};
+    render_state.camera = {0.0f, 0.0f, 90.0f, 0.0f};
     ASSERT_TRUE(run_frame());
     const Matrix view = gl_matrix(GL_MODELVIEW_MATRIX);
     // Yaw 90 degrees about y maps the world x axis onto the eye's -z axis.
@@ -246,13 +245,14 @@ TEST_F(FrameLoop, StallAdvancesTheHueByTheCappedStepOnly) {
     settings.hue = 350.0f;
     settings.hue_cycle = 100.0f;
     ASSERT_TRUE(frame_after(2.0));
-    EXPECT_FLOAT_EQ(dt, MAX_FRAME_STEP);
+    EXPECT_FLOAT_EQ(frame_state.dt, MAX_FRAME_STEP);
     EXPECT_NEAR(settings.hue, 356.0, 1e-3);          // 120 degrees per second for 0.05 s
     EXPECT_NEAR(frame_clock.frame_ms, 2000.0, 20.0); // the average still counts the whole stall
 
     ASSERT_TRUE(frame_after(0.04));
-    EXPECT_NEAR(dt, 0.04, 0.005);
-    EXPECT_NEAR(settings.hue, std::fmod(356.0 + 120.0 * dt, 360.0), 1e-3); // wraps past 360
+    EXPECT_NEAR(frame_state.dt, 0.04, 0.005);
+    EXPECT_NEAR(settings.hue, std::fmod(356.0 + 120.0 * frame_state.dt, 360.0),
+                1e-3); // wraps past 360
 
     settings.hue_cycle = 0.0f; // no cycling at all at 0 %
     const float hue = settings.hue;
@@ -334,5 +334,5 @@ TEST_F(FrameLoop, ScreensaverSleepsTheDelayAfterEachFrame) {
     EXPECT_TRUE(run_frame());
     EXPECT_GE(glfwGetTime() - before, 0.3);
     EXPECT_TRUE(run_frame());
-    EXPECT_GE(dt, MAX_FRAME_STEP); // the sleep before this frame, capped like a stall
+    EXPECT_GE(frame_state.dt, MAX_FRAME_STEP); // the sleep before this frame, capped like a stall
 }

@@ -10,6 +10,8 @@
 #include "app/controls.h"
 #include "app/window.h"
 #include "settings/settings.h"
+#include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -64,6 +66,7 @@ struct DummyXServer {
     std::string display;
     int pid = -1;
     DummyXServer() {
+        if (!system_tests_asked()) return;
         if (run_shell("test -e /usr/lib/xorg/modules/drivers/dummy_drv.so && command -v Xorg "
                       ">/dev/null") != 0)
             return;
@@ -160,27 +163,16 @@ int highest_rate_at_current_size() {
 
 } // namespace
 
-class FullScreen : public ::testing::Test {
+class FullScreen : public RunStateTest {
   protected:
-    TempDir home;
-    ScopedEnv home_env{"HOME", home.path.c_str()};
-
-    void SetUp() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-        screensaver_mode = 0;
-    }
-    void TearDown() override {
-        if (main_window) shut_down();
-        screensaver_mode = 0;
-        settings = DEFAULT_SETTINGS;
-    }
-
     // The displays to run on: the suite's own and, where it can start, one with several rates.
     std::vector<std::string> displays() {
         std::vector<std::string> names;
         if (display_available()) names.push_back(getenv("DISPLAY"));
         if (!dummy_server().display.empty()) names.push_back(dummy_server().display);
+        if (!system_tests_asked())
+            std::printf("  The display with several rates is left out: %s\n",
+                        not_asked_reason("starts Xorg with the dummy driver").c_str());
         return names;
     }
     // Starts the program in the given mode on each display and runs `during`, which checks the
@@ -201,7 +193,6 @@ class FullScreen : public ::testing::Test {
                 EXPECT_GT(highest_rate_at_current_size(), before.mode.refresh_rate);
             }
             reset_run_state();
-            settings = DEFAULT_SETTINGS;
             screensaver_mode = saver_mode;
             ASSERT_EQ(start_up(), 0);
             during(before);

@@ -4,6 +4,7 @@
 // Linux only: drawing into a window another X11 program made.
 #ifndef _WIN32
 #include "app/window.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -418,7 +419,7 @@ enum class LossMoment {
     constexpr unsigned STALE_SIZE = 0xFFFF;
     set_env("DISPLAY", display_name.c_str());
     hack_target = {HackTargetKind::window, doomed, ""};
-    if (!open_window()) _exit(2);
+    if (!open_window(1)) _exit(2);
     Display* daemon = XOpenDisplay(display_name.c_str());
     const auto lose_at = [&](int frame, LossMoment now) {
         if (frame != FRAMES_BEFORE || now != moment) return;

@@ -8,6 +8,8 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "support/gl_image.h"
+#include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"
@@ -19,6 +21,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -37,20 +47,10 @@ std::string hud_text(int line) {
 } // namespace
 
 // Every test starts from the defaults, a centred camera and no frame figures.
-class OsdText : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-    }
-    void TearDown() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-    }
-};
+class OsdText : public RunStateTest {};
 
 TEST_F(OsdText, PanelAtTheDefaults) {
-    framebuffers_available = 1;
+    render_state.framebuffers_available = 1;
     const char* const expected[OSD_ROW_COUNT] = {
         "SPEED      PGUP/DN 35%",    "TUMBLE     Q/E     40%",     "TUMBLE VAR T/Y     50%",
         "RENDER DST Z/X     140",    "DENSITY    +/-     50",      "SIZE MIN   U/J     1.4",
@@ -99,31 +99,31 @@ TEST_F(OsdText, RowsForStatedValues) {
         {"mirror balls", [] { settings.mirror_count = 1000; }, 14, "MIRROR     3/4     1000"},
         {"pan keeps signs",
          [] {
-             camera.cam_x = 0.0f;
-             camera.cam_y = -12.4f;
+             render_state.camera.cam_x = 0.0f;
+             render_state.camera.cam_y = -12.4f;
          },
          16, "MOVE CAM   WASD    +0 -12"},
         {"turn keeps signs",
          [] {
-             camera.cam_yaw = -90.0f;
-             camera.cam_pitch = 15.6f;
+             render_state.camera.cam_yaw = -90.0f;
+             render_state.camera.cam_pitch = 15.6f;
          },
          17, "ROTATE CAM ARROWS  -90 +16"},
         {"bloom without framebuffers",
          [] {
-             framebuffers_available = 0;
+             render_state.framebuffers_available = 0;
              settings.bloom = 1;
          },
          21, "GLOW MODE  F3      LEGACY"},
         {"bloom with framebuffers",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 1;
          },
          21, "GLOW MODE  F3      BLOOM"},
         {"bloom off",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 0;
          },
          21, "GLOW MODE  F3      LEGACY"},
@@ -136,7 +136,7 @@ TEST_F(OsdText, RowsForStatedValues) {
     };
     for (const TextCase& c : cases) {
         settings = DEFAULT_SETTINGS;
-        camera = {};
+        render_state.camera = {};
         c.set();
         EXPECT_EQ(row_text(c.index), c.expected) << c.name;
     }
@@ -150,26 +150,27 @@ TEST_F(OsdText, HudLinesForStatedValues) {
              frame_clock.frame_ms = 16.776f;
          },
          0, "FPS 60  16.78 MS"},
-        {"live slots", [] { active_bodies = 7250; }, 1, "BODIES  7250"},
-        {"drawn past int", [] { frame_drawn = 3000000000u; }, 2, "DRAWN   3000000000"},
-        {"batches", [] { frame_batches = 17; }, 3, "BATCHES 17"},
-        {"verts under a thousand", [] { frame_verts = 999; }, 4, "VERTS   0K"},
-        {"verts whole thousands", [] { frame_verts = 123999; }, 4, "VERTS   123K"},
-        {"verts at the top", [] { frame_verts = UINT32_MAX; }, 4, "VERTS   4294967K"},
+        {"live slots", [] { body_state.active = 7250; }, 1, "BODIES  7250"},
+        {"drawn past int", [] { frame_state.drawn = 3000000000u; }, 2, "DRAWN   3000000000"},
+        {"batches", [] { frame_state.batches = 17; }, 3, "BATCHES 17"},
+        {"verts under a thousand", [] { frame_state.verts = 999; }, 4, "VERTS   0K"},
+        {"verts whole thousands", [] { frame_state.verts = 123999; }, 4, "VERTS   123K"},
+        {"verts at the top", [] { frame_state.verts = UINT32_MAX; }, 4, "VERTS   4294967K"},
         {"vsync on", [] { settings.vsync = 1; }, 5, "VSYNC   ON"},
         {"vsync off", [] { settings.vsync = 0; }, 5, "VSYNC   OFF"},
-        {"bloom with framebuffers", [] { framebuffers_available = 1; }, 6, "GLOW    BLOOM"},
-        {"bloom without framebuffers", [] { framebuffers_available = 0; }, 6, "GLOW    LEGACY"},
+        {"bloom with framebuffers", [] { render_state.framebuffers_available = 1; }, 6,
+         "GLOW    BLOOM"},
+        {"bloom without framebuffers", [] { render_state.framebuffers_available = 0; }, 6,
+         "GLOW    LEGACY"},
         {"bloom off",
          [] {
-             framebuffers_available = 1;
+             render_state.framebuffers_available = 1;
              settings.bloom = 0;
          },
          6, "GLOW    LEGACY"},
     };
     for (const TextCase& c : cases) {
         reset_run_state();
-        settings = DEFAULT_SETTINGS;
         c.set();
         EXPECT_EQ(hud_text(c.index), c.expected) << c.name;
     }
@@ -178,7 +179,7 @@ TEST_F(OsdText, HudLinesForStatedValues) {
 // Text longer than its buffer is cut, not overrun; indices past either end give nothing.
 TEST_F(OsdText, LongTextIsCutAndStrayIndicesAreEmpty) {
     const float huge = 1e38f;
-    camera.cam_x = camera.cam_y = huge;
+    render_state.camera.cam_x = render_state.camera.cam_y = huge;
     char full[256];
     snprintf(full, sizeof full, "MOVE CAM   WASD    %+.0f %+.0f", (double)huge, (double)huge);
     EXPECT_EQ(row_text(16), std::string(full, OSD_TEXT_CAPACITY - 1));

@@ -109,6 +109,8 @@ TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "app/screensaver.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -122,6 +124,16 @@ TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
 // After GoogleTest: Xlib's macros (None, Bool) would rename names inside it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+using prismfall::body_state;
+
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::frame_state;
+
+using prismfall::settings;
 
 // ---------------------------------------------------------------------------------------------
 // An X server with two monitors
@@ -169,6 +181,10 @@ struct TwoMonitorServer {
     int pid = -1;
 
     TwoMonitorServer() {
+        if (!system_tests_asked()) {
+            why = not_asked_reason("starts Xorg with the dummy driver");
+            return;
+        }
         if (geteuid() != 0) {
             why = "Xorg with the dummy driver runs as root only";
             return;
@@ -295,7 +311,9 @@ class OtherMonitors : public ::testing::Test {
     // One two-monitor server at a time on this machine: the tests of other build trees (and the
     // other tests of this one, which ctest runs at once) wait for it.
     static void SetUpTestSuite() {
-        lock_fd = open("/tmp/prismfall-monitors-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Unasked, no server is started, and nothing to wait for.
+        if (system_tests_asked())
+            lock_fd = open("/tmp/prismfall-monitors-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (lock_fd >= 0) flock(lock_fd, LOCK_EX);
         server = new TwoMonitorServer;
     }
@@ -603,20 +621,23 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     if (start_up() != 0) return pixels;
     // Shapes that follow the clock would differ between runs; a fixed solid stands in for them.
     int fixed = 0;
-    while (fixed < catalogue.shape_count && buffer_kind[fixed] == BUFFER_KIND_DYNAMIC)
+    while (fixed < shape_state.catalogue.shape_count &&
+           render_state.buffer_kind[fixed] == BUFFER_KIND_DYNAMIC)
         fixed++;
-    for (int i = 0; i < active_bodies; i++)
-        if (buffer_kind[body_pool[i].shape] == BUFFER_KIND_DYNAMIC) body_pool[i].shape = fixed;
+    for (int i = 0; i < body_state.active; i++)
+        if (render_state.buffer_kind[body_state.pool[i].shape] == BUFFER_KIND_DYNAMIC)
+            body_state.pool[i].shape = fixed;
     for (int frame = 0; frame < 3; frame++) {
         quit_requested = 0; // the pointer's first report is no input here
         glfwSetTime(frame_clock.previous_time + 0.02);
         run_frame();
     }
     if (others) *others = other_monitor_window_count();
-    pixels.resize((size_t)frame_width * frame_height * 3);
+    pixels.resize((size_t)frame_state.width * frame_state.height * 3);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame_width, frame_height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, frame_state.width, frame_state.height, GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.data());
     shut_down();
     screensaver_mode = 0;
     forced_seed = NO_FORCED_SEED;
@@ -658,7 +679,8 @@ TEST_F(OtherMonitors, ThePrimaryViewIsTheSameWithOneMonitorOrTwo) {
 namespace {
 
 bool is_special_shape(int32_t shape) {
-    for (int32_t first : {magnifier_shape, glass_ball_shape, mirror_ball_shape, prism_shape})
+    for (int32_t first : {shape_state.magnifier_shape, shape_state.glass_ball_shape,
+                          shape_state.mirror_ball_shape, shape_state.prism_shape})
         if (shape == first || shape == first + 1) return true;
     return false;
 }
@@ -666,9 +688,10 @@ bool is_special_shape(int32_t shape) {
 // The first fixed wire-frame shape of at least 12 edges that is flat in its own x-y plane, or
 // that is not.
 int32_t known_shape(bool flat) {
-    for (int32_t s = 0; s < catalogue.shape_count; s++) {
-        const ShapeMesh& mesh = catalogue.meshes[s];
-        if (buffer_kind[s] != BUFFER_KIND_STATIC || is_special_shape(s) || mesh.edge_count < 12)
+    for (int32_t s = 0; s < shape_state.catalogue.shape_count; s++) {
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[s];
+        if (render_state.buffer_kind[s] != BUFFER_KIND_STATIC || is_special_shape(s) ||
+            mesh.edge_count < 12)
             continue;
         bool in_plane = true;
         for (int v = 0; v < mesh.vertex_count; v++)
@@ -705,7 +728,7 @@ struct SaverRun {
     // primary's 60-degree view has a focal length of half its height over tan 30 degrees.
     void place(int i, int32_t shape, double px, double py, float z, float size, float angle) {
         const double focal = primary.height / 2.0 / std::tan(std::numbers::pi / 6.0);
-        Body& body = body_pool[i];
+        Body& body = body_state.pool[i];
         body.shape = shape;
         body.x = (float)((px - (primary.x + primary.width / 2.0)) / focal * z);
         body.y = (float)(((primary.y + primary.height / 2.0) - py) / focal * z);
@@ -912,14 +935,14 @@ TEST_F(OtherMonitors, EveryMonitorHasThePrimarysGlowLensesAndBackground) {
                  "glass_count=0\nmirror_count=0\n",
                  primary);
     ASSERT_TRUE(run.started);
-    ASSERT_EQ(active_bodies, 4); // two magnifiers, then two wire-frame bodies
+    ASSERT_EQ(body_state.active, 4); // two magnifiers, then two wire-frame bodies
     // A flat body, square to the view, looks the same wherever it lies on the image plane.
     const int32_t flat = known_shape(true);
     ASSERT_GE(flat, 0);
     // Each at the same distance from the eye, since brightness falls with the distance.
     for (int m = 0; m < 2; m++) {
         const double x = 512 + 1024 * m;
-        run.place_at_distance(m, body_pool[m].shape, x, 600, 40.0, 0.075);
+        run.place_at_distance(m, body_state.pool[m].shape, x, 600, 40.0, 0.075);
         run.place_at_distance(2 + m, flat, x, 300, 40.0, 0.15);
     }
     run.draw(3);

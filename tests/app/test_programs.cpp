@@ -4,6 +4,7 @@
 // Linux only: the test drives its own X server. Under Wine the same checks run from outside,
 // with xdotool on Wine's X server (scripts/windows-e2e).
 #ifndef _WIN32
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

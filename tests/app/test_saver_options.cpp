@@ -3,6 +3,7 @@
 // real xscreensaver-settings reading that file, and the real saver honouring an option and
 // reporting a wrong one.
 #include "app/saver_options.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 // a small tmpfs of the test's own, keep the old file whole.
 // Linux only (its own X server, xdotool, FIFOs, links, tmpfs).
 #ifndef _WIN32
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

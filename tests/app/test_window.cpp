@@ -9,11 +9,14 @@
 #include "app/app.h"
 #include "app/window.h"
 #include "settings/settings.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+using prismfall::settings;
 
 namespace {
 

@@ -18,6 +18,14 @@
 #include <string>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586; // radians
@@ -45,9 +53,10 @@ float shifted_by_a_period(float angle) {
 }
 
 std::vector<float> projected(int32_t shape, float angle, float hue_offset) {
-    const ShapeMesh& mesh = catalogue.meshes[shape];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[shape];
     project_vertices(mesh, angle, hue_offset);
-    return std::vector<float>(&scratch_vertices[0][0], &scratch_vertices[mesh.vertex_count][0]);
+    return std::vector<float>(&render_state.scratch_vertices[0][0],
+                              &render_state.scratch_vertices[mesh.vertex_count][0]);
 }
 
 float largest_difference(const std::vector<float>& a, const std::vector<float>& b) {
@@ -61,11 +70,11 @@ float largest_difference(const std::vector<float>& a, const std::vector<float>& 
 class LongRunShapes : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (catalogue.shape_count == 0) build_catalogue();
+        if (shape_state.catalogue.shape_count == 0) build_catalogue();
     }
     void SetUp() override {
         for (const ShapeCase& c : SHAPES)
-            ASSERT_EQ(catalogue.meshes[c.shape].dims, c.dims) << c.name;
+            ASSERT_EQ(shape_state.catalogue.meshes[c.shape].dims, c.dims) << c.name;
     }
 };
 
@@ -103,20 +112,19 @@ class LongRunDraw : public RenderGlTest {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         set_body_view();
-        init_gl_resources();
-        frame_constants = {}; // no glow: one pass of lines per body
+        init_gl_resources_using(glfw_proc_lookup);
         for (const ShapeCase& c : SHAPES)
-            ASSERT_EQ(catalogue.meshes[c.shape].dims, c.dims) << c.name;
+            ASSERT_EQ(shape_state.catalogue.meshes[c.shape].dims, c.dims) << c.name;
     }
 
     static Image drawn(const Body& body) {
         glClear(GL_COLOR_BUFFER_BIT);
-        if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-        draw_body(body, 1.0f, 1.0f, 0.5f);
-        if (buffers_available) {
+        if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+        draw_body(body, 1.0f, 1.0f, 0.5f, BodyLook{}); // no glow: one pass of lines
+        if (render_state.buffers_available) {
             glDisableClientState(GL_VERTEX_ARRAY);
-            gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-            gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         }
         return read_back_buffer();
     }
@@ -154,14 +162,10 @@ TEST_F(LongRunDraw, DrawnBodyRepeatsAfterOnePeriod) {
 class LongRunMotion : public ::testing::Test {
   protected:
     void SetUp() override {
-        settings = DEFAULT_SETTINGS;
+        reset_run_state();
         settings.flicker = 0.0f;
-        reset_body_pool();
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void TearDown() override { reset_run_state(); }
 };
 
 TEST_F(LongRunMotion, TheAngleStaysWithinOnePeriodEitherWay) {
@@ -180,7 +184,7 @@ TEST_F(LongRunMotion, TheAngleStaysWithinOnePeriodEitherWay) {
         {"stray angle of many periods", 4000.0f, 0.0f, std::fmod(4000.0, ANGLE_PERIOD)},
     };
     for (const Case& c : cases) {
-        Body& body = body_pool[0];
+        Body& body = body_state.pool[0];
         body.angle = c.start;
         move_body(body, 0, k, c.step);
         EXPECT_NEAR(body.angle, c.want, 2e-5) << c.name;
@@ -208,15 +212,15 @@ TEST_F(LongRunMotion, ADayAtSpeedZeroStillTurnsEveryBodySmoothly) {
     double worst[BODIES] = {}; // largest miss of a step's turn over the day, radians
     bool in_range[BODIES];
     for (int b = 0; b < BODIES; ++b) {
-        body_pool[b].spin_bias = BIASES[b];
-        body_pool[b].angle = 0.7f * b;
+        body_state.pool[b].spin_bias = BIASES[b];
+        body_state.pool[b].angle = 0.7f * b;
         turn[b] =
             (float)std::pow(4.0, (double)(k.tumble_variance * BIASES[b])) * k.tumble_rate * STEP;
         in_range[b] = true;
     }
     for (int step = 0; step < DAY_SECONDS * STEPS_PER_SECOND; ++step)
         for (int b = 0; b < BODIES; ++b) {
-            Body& body = body_pool[b];
+            Body& body = body_state.pool[b];
             const float before = body.angle;
             move_body(body, b, k, STEP);
             double moved = (double)body.angle - before;
@@ -229,7 +233,7 @@ TEST_F(LongRunMotion, ADayAtSpeedZeroStillTurnsEveryBodySmoothly) {
                      std::to_string(turn[b] * STEPS_PER_SECOND) + " rad/s");
         EXPECT_LT(worst[b], STEP_TOLERANCE);
         EXPECT_TRUE(in_range[b]);
-        EXPECT_EQ(body_pool[b].z, 0.0f);
+        EXPECT_EQ(body_state.pool[b].z, 0.0f);
     }
 }
 

@@ -5,15 +5,23 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <GL/gl.h>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -32,18 +40,15 @@ class PassValues : public ::testing::Test {
         context = std::make_unique<HiddenGlWindow>(FRAME_W, FRAME_H, 0);
         ASSERT_NE(context->window, nullptr) << "no GL window on the display";
         reset_run_state();
-        init_gl_resources();
+        init_gl_resources_using(glfw_proc_lookup);
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        settings = DEFAULT_SETTINGS;
         settings.render_dist = (float)RENDER_DIST;
-        camera = {};
-        frame_width = FRAME_W, frame_height = FRAME_H;
+        frame_state.width = FRAME_W, frame_state.height = FRAME_H;
         set_frame_view(FRAME_W, FRAME_H);
         update_frustum_planes();
     }
     void TearDown() override {
-        settings = DEFAULT_SETTINGS;
         reset_run_state();
         context.reset();
     }
@@ -133,14 +138,14 @@ TEST_F(PassValues, ADrawnBodyGetsItsDistancesColourAlphaAndWidth) {
         settings.glow = c.glow;
         settings.density = 1;
         sync_body_pool();
-        body_pool[0] = body_at(0.0, 0.0, c.distance * RENDER_DIST, 2.0f);
-        body_pool[0].fade = c.fade;
+        body_state.pool[0] = body_at(0.0, 0.0, c.distance * RENDER_DIST, 2.0f);
+        body_state.pool[0].fade = c.fade;
         rebuild_clearance_grid();
-        frame_drawn = 0;
+        frame_state.drawn = 0;
         glColor4f(0, 0, 0, 0);
         glLineWidth(7.0f);
         update_bodies(0.0f, 1.0);
-        ASSERT_EQ(frame_drawn, 1u) << c.distance;
+        ASSERT_EQ(frame_state.drawn, 1u) << c.distance;
         GLfloat colour[4] = {};
         glGetFloatv(GL_CURRENT_COLOR, colour);
         GLfloat width = 0.0f;

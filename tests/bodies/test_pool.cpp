@@ -1,6 +1,7 @@
 // The body pool: slot layout and counts for given settings, lens kinds and their pairs, respawns
 // when a slot's kind changes, cycle mode, the size rule, the recycling side, and the clearance
 // grid giving exactly the plain scan's pool, and its check naming a slot written behind its back.
+#include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "settings/settings.h"
@@ -13,23 +14,23 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
 namespace {
 
 class BodyPool : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
     void SetUp() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        clearance_grid_enabled = true;
+        reset_run_state();
         srand(7);
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-        clearance_grid_enabled = true;
-    }
-    static int lens_of(int i) { return body_pool[i].lens_shape; }
+    void TearDown() override { reset_run_state(); }
+    static int lens_of(int i) { return body_state.pool[i].lens_shape; }
 };
 
 struct LayoutCase {
@@ -59,16 +60,17 @@ TEST_F(BodyPool, LaysOutLensAndOrdinarySlots) {
         settings.mag_count = c.mag, settings.glass_count = c.glass,
         settings.mirror_count = c.mirror;
         sync_body_pool();
-        ASSERT_EQ(active_bodies, c.active);
-        EXPECT_EQ(initialised_bodies, c.active);
-        for (int i = 0; i < active_bodies; ++i) {
-            const int expected = i < c.a   ? magnifier_shape
-                                 : i < c.b ? glass_ball_shape
-                                 : i < c.c ? mirror_ball_shape
+        ASSERT_EQ(body_state.active, c.active);
+        EXPECT_EQ(body_state.initialised, c.active);
+        for (int i = 0; i < body_state.active; ++i) {
+            const int expected = i < c.a   ? shape_state.magnifier_shape
+                                 : i < c.b ? shape_state.glass_ball_shape
+                                 : i < c.c ? shape_state.mirror_ball_shape
                                            : -1;
             ASSERT_EQ(lens_of(i), expected) << "slot " << i;
             if (expected >= 0) {
-                ASSERT_TRUE(body_pool[i].shape == expected || body_pool[i].shape == expected + 1);
+                ASSERT_TRUE(body_state.pool[i].shape == expected ||
+                            body_state.pool[i].shape == expected + 1);
             }
         }
     }
@@ -77,49 +79,51 @@ TEST_F(BodyPool, LaysOutLensAndOrdinarySlots) {
 TEST_F(BodyPool, SecondSyncChangesNothing) {
     settings.mag_count = 5;
     sync_body_pool();
-    const std::vector<Body> once(body_pool, body_pool + MAX_BODIES);
+    const std::vector<Body> once(body_state.pool, body_state.pool + MAX_BODIES);
     const int draw_after_once = rand();
 
     reset_body_pool();
     srand(7);
     sync_body_pool();
     sync_body_pool();
-    EXPECT_EQ(std::memcmp(once.data(), body_pool, sizeof body_pool), 0);
+    EXPECT_EQ(std::memcmp(once.data(), body_state.pool, sizeof body_state.pool), 0);
     EXPECT_EQ(rand(), draw_after_once) << "the second sync drew random numbers";
 }
 
 TEST_F(BodyPool, MissingLensKindTakesNoSlotsAndShiftsNothing) {
-    const int32_t saved = glass_ball_shape;
-    glass_ball_shape = -2;
+    const int32_t saved = shape_state.glass_ball_shape;
+    shape_state.glass_ball_shape = -2;
     settings.mag_count = 2, settings.glass_count = 5, settings.mirror_count = 3;
     sync_body_pool();
-    glass_ball_shape = saved;
-    EXPECT_EQ(active_bodies, 55);
-    EXPECT_EQ(lens_of(1), magnifier_shape);
-    EXPECT_EQ(lens_of(2), mirror_ball_shape);
-    EXPECT_EQ(lens_of(4), mirror_ball_shape);
+    shape_state.glass_ball_shape = saved;
+    EXPECT_EQ(body_state.active, 55);
+    EXPECT_EQ(lens_of(1), shape_state.magnifier_shape);
+    EXPECT_EQ(lens_of(2), shape_state.mirror_ball_shape);
+    EXPECT_EQ(lens_of(4), shape_state.mirror_ball_shape);
     EXPECT_EQ(lens_of(5), -1);
 }
 
 TEST_F(BodyPool, ChangingAKindRespawnsOnlyThoseSlots) {
     sync_body_pool();
-    const Body slot1 = body_pool[1];
+    const Body slot1 = body_state.pool[1];
     settings.mag_count = 1;
     sync_body_pool();
-    EXPECT_EQ(active_bodies, 51);
-    EXPECT_EQ(lens_of(0), magnifier_shape);
-    EXPECT_EQ(std::memcmp(&body_pool[1], &slot1, sizeof slot1), 0) << "an unchanged slot moved";
-    const Body slot50 = body_pool[50];
+    EXPECT_EQ(body_state.active, 51);
+    EXPECT_EQ(lens_of(0), shape_state.magnifier_shape);
+    EXPECT_EQ(std::memcmp(&body_state.pool[1], &slot1, sizeof slot1), 0)
+        << "an unchanged slot moved";
+    const Body slot50 = body_state.pool[50];
 
     settings.mag_count = 0;
     sync_body_pool();
-    EXPECT_EQ(active_bodies, 50);
+    EXPECT_EQ(body_state.active, 50);
     EXPECT_EQ(lens_of(0), -1);
-    EXPECT_EQ(std::memcmp(&body_pool[50], &slot50, sizeof slot50), 0) << "the dropped slot";
+    EXPECT_EQ(std::memcmp(&body_state.pool[50], &slot50, sizeof slot50), 0) << "the dropped slot";
 
     settings.mag_count = 1;
     sync_body_pool();
-    EXPECT_EQ(std::memcmp(&body_pool[50], &slot50, sizeof slot50), 0) << "returns as it was left";
+    EXPECT_EQ(std::memcmp(&body_state.pool[50], &slot50, sizeof slot50), 0)
+        << "returns as it was left";
 }
 
 TEST_F(BodyPool, LensSlotsShowBothShapesOfTheirPair) {
@@ -127,7 +131,7 @@ TEST_F(BodyPool, LensSlotsShowBothShapesOfTheirPair) {
     sync_body_pool();
     int first = 0;
     for (int i = 0; i < 1000; ++i)
-        first += body_pool[i].shape == magnifier_shape;
+        first += body_state.pool[i].shape == shape_state.magnifier_shape;
     EXPECT_GT(first, 400);
     EXPECT_LT(first, 600);
 }
@@ -135,38 +139,38 @@ TEST_F(BodyPool, LensSlotsShowBothShapesOfTheirPair) {
 TEST_F(BodyPool, SizeRule) {
     settings.size_min = 3.0f, settings.size_max = 2.0f;
     sync_body_pool();
-    for (int i = 0; i < active_bodies; ++i)
-        ASSERT_EQ(body_pool[i].size, 3.0f);
+    for (int i = 0; i < body_state.active; ++i)
+        ASSERT_EQ(body_state.pool[i].size, 3.0f);
 
     reset_body_pool();
     settings.size_min = 1.4f, settings.size_max = 4.6f, settings.density = 500;
     sync_body_pool();
-    for (int i = 0; i < active_bodies; ++i) {
-        ASSERT_GE(body_pool[i].size, 1.4f);
-        ASSERT_LE(body_pool[i].size, 4.6f);
+    for (int i = 0; i < body_state.active; ++i) {
+        ASSERT_GE(body_state.pool[i].size, 1.4f);
+        ASSERT_LE(body_state.pool[i].size, 4.6f);
     }
 }
 
 TEST_F(BodyPool, CycleModeTakesConsecutiveShapesAndWraps) {
     settings.cycle_shapes = 1;
-    shape_cycle_counter = catalogue.shape_count - 2;
+    body_state.shape_cycle_counter = shape_state.catalogue.shape_count - 2;
     sync_body_pool();
-    EXPECT_EQ(body_pool[0].shape, catalogue.shape_count - 2);
-    EXPECT_EQ(body_pool[1].shape, catalogue.shape_count - 1);
-    EXPECT_EQ(body_pool[2].shape, 0);
-    EXPECT_EQ(body_pool[3].shape, 1);
+    EXPECT_EQ(body_state.pool[0].shape, shape_state.catalogue.shape_count - 2);
+    EXPECT_EQ(body_state.pool[1].shape, shape_state.catalogue.shape_count - 1);
+    EXPECT_EQ(body_state.pool[2].shape, 0);
+    EXPECT_EQ(body_state.pool[3].shape, 1);
 }
 
 TEST_F(BodyPool, SpawnedBodiesAreWellFormed) {
     settings.density = 2000;
     sync_body_pool();
-    for (int i = 0; i < active_bodies; ++i) {
-        const Body& b = body_pool[i];
+    for (int i = 0; i < body_state.active; ++i) {
+        const Body& b = body_state.pool[i];
         const float d2 = b.x * b.x + b.y * b.y + b.z * b.z;
         ASSERT_LE(d2, settings.render_dist * settings.render_dist * 1.0001f);
         const float axis = b.axis[0] * b.axis[0] + b.axis[1] * b.axis[1] + b.axis[2] * b.axis[2];
         ASSERT_NEAR(axis, 1.0f, 1e-5f);
-        ASSERT_TRUE(b.shape >= 0 && b.shape < catalogue.shape_count);
+        ASSERT_TRUE(b.shape >= 0 && b.shape < shape_state.catalogue.shape_count);
         ASSERT_TRUE(b.spin_bias >= -1.0f && b.spin_bias <= 1.0f);
         ASSERT_TRUE(b.angle >= 0.0f && b.angle <= 6.2831855f);
         ASSERT_TRUE(b.hue_offset >= 0.0f && b.hue_offset <= 360.0f);
@@ -179,9 +183,9 @@ TEST_F(BodyPool, RecyclesOnTheSideBodiesApproachFrom) {
     sync_body_pool();
     for (float speed : {35.0f, -35.0f}) {
         settings.speed = speed;
-        for (int i = 0; i < active_bodies; ++i) {
-            spawn_body(body_pool[i], false, active_bodies, i);
-            const Body& b = body_pool[i];
+        for (int i = 0; i < body_state.active; ++i) {
+            spawn_body(body_state.pool[i], false, body_state.active, i);
+            const Body& b = body_state.pool[i];
             ASSERT_EQ(b.fade, 0.0f);
             ASSERT_GT(b.z * speed, 0.0f);
             ASSERT_LE(b.x * b.x + b.y * b.y, 0.81f * 140.0f * 140.0f * 1.0001f);
@@ -212,7 +216,7 @@ const ClearanceCase CLEARANCE_CASES[] = {
 
 PoolRun run_pool(const ClearanceCase& c, bool grid) {
     reset_body_pool();
-    clearance_grid_enabled = grid;
+    body_state.clearance_grid_enabled = grid;
     srand(1234);
     settings = DEFAULT_SETTINGS;
     settings.density = c.density;
@@ -222,15 +226,15 @@ PoolRun run_pool(const ClearanceCase& c, bool grid) {
     sync_body_pool();
     for (int frame = 0; frame < 40; ++frame) {
         if (frame == 20) settings.size_max = c.size_max * 2.0f; // larger bodies from now on
-        for (int i = 0; i < active_bodies; ++i) {
-            Body& b = body_pool[i];
+        for (int i = 0; i < body_state.active; ++i) {
+            Body& b = body_state.pool[i];
             b.z -= c.render_dist * 0.05f;
             body_moved(i);
             if (b.x * b.x + b.y * b.y + b.z * b.z > c.render_dist * c.render_dist)
-                spawn_body(b, false, active_bodies, i);
+                spawn_body(b, false, body_state.active, i);
         }
     }
-    return {std::vector<Body>(body_pool, body_pool + MAX_BODIES), rand()};
+    return {std::vector<Body>(body_state.pool, body_state.pool + MAX_BODIES), rand()};
 }
 
 TEST_F(BodyPool, ClearanceGridGivesThePlainScansPool) {
@@ -238,7 +242,7 @@ TEST_F(BodyPool, ClearanceGridGivesThePlainScansPool) {
         SCOPED_TRACE(c.name);
         const PoolRun scan = run_pool(c, false);
         const PoolRun grid = run_pool(c, true);
-        EXPECT_EQ(std::memcmp(scan.pool.data(), grid.pool.data(), sizeof body_pool), 0);
+        EXPECT_EQ(std::memcmp(scan.pool.data(), grid.pool.data(), sizeof body_state.pool), 0);
         EXPECT_EQ(scan.next_draw, grid.next_draw) << "a different number of draws";
     }
 }
@@ -247,17 +251,17 @@ TEST_F(BodyPool, ClearanceGridGivesThePlainScansPool) {
 TEST_F(BodyPool, RebuiltGridAnswersLikeTheScan) {
     settings.density = 2000;
     sync_body_pool();
-    for (int i = 0; i < active_bodies; ++i)
-        body_pool[i].x += 5.0f;
+    for (int i = 0; i < body_state.active; ++i)
+        body_state.pool[i].x += 5.0f;
     rebuild_clearance_grid();
     for (int probe = 0; probe < 2000; ++probe) {
         const float x = (float)(probe % 41) * 7.0f - 140.0f;
         const float y = (float)(probe % 13) * 20.0f - 130.0f;
         const float z = (float)(probe % 29) * 9.0f - 130.0f;
-        clearance_grid_enabled = false;
-        const bool scan = position_overlaps(x, y, z, 3.0f, active_bodies, -1);
-        clearance_grid_enabled = true;
-        ASSERT_EQ(position_overlaps(x, y, z, 3.0f, active_bodies, -1), scan) << probe;
+        body_state.clearance_grid_enabled = false;
+        const bool scan = position_overlaps(x, y, z, 3.0f, body_state.active, -1);
+        body_state.clearance_grid_enabled = true;
+        ASSERT_EQ(position_overlaps(x, y, z, 3.0f, body_state.active, -1), scan) << probe;
     }
 }
 
@@ -269,11 +273,11 @@ TEST_F(BodyPool, GridCheckFindsAWriterThatBypassedTheGrid) {
     ASSERT_EQ(clearance_grid_fault(), -1) << "after the fill";
     const FrameConstants k = derive_frame_constants();
     for (int frame = 0; frame < 30; ++frame) {
-        for (int i = 0; i < active_bodies; ++i) {
-            Body& b = body_pool[i];
+        for (int i = 0; i < body_state.active; ++i) {
+            Body& b = body_state.pool[i];
             move_body(b, i, k, 0.05f);
             if (b.x * b.x + b.y * b.y + b.z * b.z > settings.render_dist * settings.render_dist)
-                spawn_body(b, false, active_bodies, i);
+                spawn_body(b, false, body_state.active, i);
         }
     }
     ASSERT_EQ(clearance_grid_fault(), -1) << "after moving and recycling";
@@ -290,7 +294,7 @@ TEST_F(BodyPool, GridCheckFindsAWriterThatBypassedTheGrid) {
     };
     for (const Bypass& c : bypasses) {
         SCOPED_TRACE(c.name);
-        c.write(body_pool[c.slot]);
+        c.write(body_state.pool[c.slot]);
         EXPECT_EQ(clearance_grid_fault(), c.slot);
         body_moved(c.slot);
         EXPECT_EQ(clearance_grid_fault(), -1) << "once the grid is told";

@@ -4,6 +4,7 @@
 // far cap for a recycled one), and counts the draws a spawn takes. Also the 80-candidate limit
 // in a field where no candidate can be clear, the first clear candidate winning, and the reach
 // of the clearance test.
+#include "app/app.h"
 #include "bodies/pool.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
@@ -15,6 +16,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
+
+using prismfall::shape_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
 
 namespace {
 
@@ -76,20 +83,14 @@ void expect_position(const Body& b, Position p, const char* name) {
 class SpawnValues : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { build_catalogue(); }
-    void SetUp() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void SetUp() override { reset_run_state(); }
+    void TearDown() override { reset_run_state(); }
     // Puts bodies into the first pool slots as if they had been spawned there.
     static void place(std::initializer_list<Body> bodies) {
         int i = 0;
         for (const Body& b : bodies)
-            body_pool[i++] = b;
-        initialised_bodies = active_bodies = i;
+            body_state.pool[i++] = b;
+        body_state.initialised = body_state.active = i;
         rebuild_clearance_grid();
     }
 };
@@ -112,7 +113,7 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         {"cycle mode", false, -100.0f, false, true, 1.4f, 4.6f},
         {"sizes crossed", true, 35.0f, false, false, 5.0f, 3.0f},
     };
-    ASSERT_GE(magnifier_shape, 0);
+    ASSERT_GE(shape_state.magnifier_shape, 0);
     const float r = 140.0f;
     unsigned seed = SEED;
     for (const Case& c : cases) {
@@ -120,18 +121,18 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         settings.cycle_shapes = c.cycle ? 1 : 0;
         settings.size_min = c.size_min, settings.size_max = c.size_max;
         settings.render_dist = r;
-        shape_cycle_counter = 17;
+        body_state.shape_cycle_counter = 17;
         Body b = {};
-        b.lens_shape = c.lens ? magnifier_shape : -1;
+        b.lens_shape = c.lens ? shape_state.magnifier_shape : -1;
         const std::vector<int> d = draws_from(++seed);
         spawn_body(b, c.created, 0, -1);
 
         int n = 0; // draws used so far
         int32_t shape = 17;
         if (c.lens)
-            shape = d[n++] % 2 == 0 ? magnifier_shape + 1 : magnifier_shape;
+            shape = d[n++] % 2 == 0 ? shape_state.magnifier_shape + 1 : shape_state.magnifier_shape;
         else if (!c.cycle)
-            shape = d[n++] % catalogue.shape_count;
+            shape = d[n++] % shape_state.catalogue.shape_count;
         EXPECT_EQ(b.shape, shape) << c.name;
         const float top = std::max(c.size_min, c.size_max);
         EXPECT_FLOAT_EQ(b.size, c.size_min + unit(d[n++]) * (top - c.size_min)) << c.name;
@@ -153,7 +154,7 @@ TEST_F(SpawnValues, EveryFieldFollowsItsDrawsInOrder) {
         }
         EXPECT_EQ(draws_taken(d), n) << c.name;
         if (c.cycle) {
-            EXPECT_EQ(shape_cycle_counter, 18) << c.name;
+            EXPECT_EQ(body_state.shape_cycle_counter, 18) << c.name;
         }
     }
 }
@@ -166,15 +167,15 @@ TEST_F(SpawnValues, AFieldWithNoRoomKeepsTheEightiethCandidate) {
     giant.lens_shape = -1;
     for (bool created : {true, false}) {
         place({giant});
-        body_pool[1].lens_shape = -1;
+        body_state.pool[1].lens_shape = -1;
         const std::vector<int> d = draws_from(SEED + (created ? 1 : 2));
-        spawn_body(body_pool[1], created, 1, 1);
+        spawn_body(body_state.pool[1], created, 1, 1);
         const int per_candidate = created ? 3 : 2;
         const int* last = &d[DRAWS_BEFORE_POSITION + 79 * per_candidate];
         const Position kept =
             created ? ball_candidate(last, 140.0f) : cap_candidate(last, 140.0f, settings.speed);
         const char* name = created ? "created" : "recycled";
-        expect_position(body_pool[1], kept, name);
+        expect_position(body_state.pool[1], kept, name);
         EXPECT_EQ(draws_taken(d), DRAWS_BEFORE_POSITION + 80 * per_candidate) << name;
     }
 }
@@ -200,10 +201,10 @@ TEST_F(SpawnValues, TheFirstClearCandidateIsKept) {
         const float dx = third.x - p.x, dy = third.y - p.y, dz = third.z - p.z;
         ASSERT_GT(dx * dx + dy * dy + dz * dz, 2.1f * 2.1f);
     }
-    body_pool[2].lens_shape = -1;
+    body_state.pool[2].lens_shape = -1;
     srand(SEED + 3);
-    spawn_body(body_pool[2], true, 2, 2);
-    expect_position(body_pool[2], third, "third candidate");
+    spawn_body(body_state.pool[2], true, 2, 2);
+    expect_position(body_state.pool[2], third, "third candidate");
     EXPECT_EQ(draws_taken(d), DRAWS_BEFORE_POSITION + 9);
 }
 
@@ -224,11 +225,11 @@ TEST_F(SpawnValues, ClearanceIsBothSizesAndTheGap) {
         const float dx = second.x - n.x, dy = second.y - n.y, dz = second.z - n.z;
         ASSERT_GT(dx * dx + dy * dy + dz * dz, reach * reach) << "the second must be clear";
         place({n});
-        body_pool[1].lens_shape = -1;
+        body_state.pool[1].lens_shape = -1;
         srand(SEED + 4);
-        spawn_body(body_pool[1], true, 1, 1);
+        spawn_body(body_state.pool[1], true, 1, 1);
         const bool overlapping = apart < reach;
-        expect_position(body_pool[1], overlapping ? second : first,
+        expect_position(body_state.pool[1], overlapping ? second : first,
                         overlapping ? "overlapping the first" : "clear of the first");
     }
 }

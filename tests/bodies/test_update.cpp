@@ -3,10 +3,12 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include "render/gl_api.h"
@@ -14,6 +16,14 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+
+using prismfall::shape_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -59,8 +69,6 @@ class BodyPass : public ::testing::Test {
         build_catalogue();
         context = std::make_unique<HiddenGlWindow>(200, 150, 0);
         if (!context->window) return;
-        reset_gl_resources();
-        init_gl_resources();
         glEnable(GL_BLEND); // the fixed state of the frame loop
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);
@@ -72,27 +80,24 @@ class BodyPass : public ::testing::Test {
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
         ASSERT_NE(context->window, nullptr) << "no GL window on the display";
-        settings = DEFAULT_SETTINGS;
+        reset_run_state(); // the GL resources too: made afresh for each test
+        init_gl_resources_using(glfw_proc_lookup);
         settings.flicker = 0.0f;
-        reset_body_pool();
         set_frame_view(200, 150);
         update_frustum_planes();
     }
-    void TearDown() override {
-        settings = DEFAULT_SETTINGS;
-        reset_body_pool();
-    }
+    void TearDown() override { reset_run_state(); }
     // Makes the pool hold exactly these ordinary bodies.
     void use_bodies(std::initializer_list<Body> bodies) {
         settings.density = (int)bodies.size();
         sync_body_pool();
         int i = 0;
         for (const Body& b : bodies)
-            body_pool[i++] = b;
+            body_state.pool[i++] = b;
         rebuild_clearance_grid();
     }
     void pass(float step) {
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(step, 1.0);
     }
 };
@@ -104,9 +109,9 @@ TEST_F(BodyPass, MovesAndSpinsBodiesBySpeedTumbleAndBias) {
     fast.spin_bias = 1.0f, slow.spin_bias = -1.0f;
     use_bodies({fast, slow});
     pass(0.05f);
-    EXPECT_NEAR(body_pool[0].z, 50.0f - 39.58f * 0.05f, 1e-3f);
-    EXPECT_NEAR(body_pool[0].angle, 4.0f * 3.2f * 0.05f, 1e-5f);
-    EXPECT_NEAR(body_pool[1].angle, 0.25f * 3.2f * 0.05f, 1e-5f);
+    EXPECT_NEAR(body_state.pool[0].z, 50.0f - 39.58f * 0.05f, 1e-3f);
+    EXPECT_NEAR(body_state.pool[0].angle, 4.0f * 3.2f * 0.05f, 1e-5f);
+    EXPECT_NEAR(body_state.pool[1].angle, 0.25f * 3.2f * 0.05f, 1e-5f);
 }
 
 TEST_F(BodyPass, PauseFreezesMotionButNotTheFadeIn) {
@@ -116,11 +121,11 @@ TEST_F(BodyPass, PauseFreezesMotionButNotTheFadeIn) {
     b.angle = 1.0f;
     use_bodies({b});
     pass(0.1f);
-    EXPECT_EQ(body_pool[0].z, 50.0f);
-    EXPECT_EQ(body_pool[0].angle, 1.0f);
-    EXPECT_NEAR(body_pool[0].fade, 0.22f, 1e-6f);
+    EXPECT_EQ(body_state.pool[0].z, 50.0f);
+    EXPECT_EQ(body_state.pool[0].angle, 1.0f);
+    EXPECT_NEAR(body_state.pool[0].fade, 0.22f, 1e-6f);
     pass(0.1f), pass(0.1f), pass(0.1f), pass(0.1f);
-    EXPECT_EQ(body_pool[0].fade, 1.0f);
+    EXPECT_EQ(body_state.pool[0].fade, 1.0f);
 }
 
 TEST_F(BodyPass, RecyclesBeyondTheRenderDistanceOnTheApproachSide) {
@@ -130,32 +135,32 @@ TEST_F(BodyPass, RecyclesBeyondTheRenderDistanceOnTheApproachSide) {
         reset_body_pool();
         use_bodies({placed(0, 0, -150.0f), placed(0, 0, 139.0f), placed(100, 100, 0)});
         pass(0.0f);
-        EXPECT_EQ(body_pool[0].fade, 0.0f) << "recycled";
-        EXPECT_GT(body_pool[0].z * speed, 0.0f);
-        EXPECT_EQ(body_pool[1].fade, 1.0f) << "inside the sphere";
-        EXPECT_EQ(body_pool[2].fade, 0.0f) << "141 units out, across the view";
+        EXPECT_EQ(body_state.pool[0].fade, 0.0f) << "recycled";
+        EXPECT_GT(body_state.pool[0].z * speed, 0.0f);
+        EXPECT_EQ(body_state.pool[1].fade, 1.0f) << "inside the sphere";
+        EXPECT_EQ(body_state.pool[2].fade, 0.0f) << "141 units out, across the view";
     }
 }
 
 TEST_F(BodyPass, LensBodiesAreListedNotDrawn) {
     Body lens = placed(0, 0, 20);
-    lens.shape = magnifier_shape + 1;
+    lens.shape = shape_state.magnifier_shape + 1;
     Body behind = placed(0, 0, -20);
-    behind.shape = mirror_ball_shape;
+    behind.shape = shape_state.mirror_ball_shape;
     use_bodies({lens, behind, placed(0, 0, 30)});
     pass(0.0f);
-    ASSERT_EQ(magnifier_list.count, 1);
-    EXPECT_EQ(magnifier_list.bodies[0], 0);
-    ASSERT_EQ(mirror_ball_list.count, 1);
-    EXPECT_EQ(mirror_ball_list.bodies[0], 1);
-    EXPECT_EQ(glass_ball_list.count, 0);
-    EXPECT_EQ(frame_drawn, 1u);
-    EXPECT_EQ(frame_batches, 1u);
+    ASSERT_EQ(body_state.magnifiers.count, 1);
+    EXPECT_EQ(body_state.magnifiers.bodies[0], 0);
+    ASSERT_EQ(body_state.mirror_balls.count, 1);
+    EXPECT_EQ(body_state.mirror_balls.bodies[0], 1);
+    EXPECT_EQ(body_state.glass_balls.count, 0);
+    EXPECT_EQ(frame_state.drawn, 1u);
+    EXPECT_EQ(frame_state.batches, 1u);
 }
 
 TEST_F(BodyPass, CullsBeyondThePlaneMarginOnly) {
     // The left plane of a 60-degree view over 200 x 150 pixels passes through the origin.
-    const double* left = frustum_planes[0];
+    const double* left = body_state.frustum_planes[0];
     EXPECT_NEAR(left[3], 0.0, 1e-9);
     const double length = std::sqrt(left[0] * left[0] + left[1] * left[1] + left[2] * left[2]);
     EXPECT_NEAR(length, 1.0, 1e-9);
@@ -180,7 +185,7 @@ TEST_F(BodyPass, CullsBeyondThePlaneMarginOnly) {
     reset_body_pool();
     use_bodies({placed(0, 0, 40), placed(-120, 0, 10)});
     pass(0.0f);
-    EXPECT_EQ(frame_drawn, 1u) << "the culled body is not counted";
+    EXPECT_EQ(frame_state.drawn, 1u) << "the culled body is not counted";
 }
 
 TEST_F(BodyPass, FlickerAloneDrawsRandomNumbers) {

@@ -16,11 +16,15 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 #include "support/gl_image.h"
+#include "support/display.h"
 #include "support/test_support.h"
+
+using prismfall::frame_state;
 
 inline constexpr int VIEW_WIDTH = 1100; // window and framebuffer, pixels
 inline constexpr int VIEW_HEIGHT = 760; // window and framebuffer, pixels
@@ -41,11 +45,6 @@ inline Body make_body(int32_t shape, float x, float y, float z, float size) {
     body.fade = 1.0f;
     body.lens_shape = -1;
     return body;
-}
-
-// Every entry point as GLFW finds it.
-inline void* glfw_proc_lookup(const char* name) {
-    return reinterpret_cast<void*>(glfwGetProcAddress(name));
 }
 
 // Names the hiding lookup answers with null; every other name goes to GLFW.
@@ -109,17 +108,13 @@ class RenderGlTest : public ::testing::Test {
         SKIP_WITHOUT_DISPLAY();
         context = std::make_unique<HiddenGlWindow>(VIEW_WIDTH, VIEW_HEIGHT, 0);
         ASSERT_NE(context->window, nullptr);
-        reset_gl_resources();
+        reset_run_state();
         hidden_entry_points.clear();
-        settings = DEFAULT_SETTINGS;
-        frame_batches = 0;
-        frame_verts = 0;
     }
 
     void TearDown() override {
-        reset_gl_resources();
+        reset_run_state();
         hidden_entry_points.clear();
-        settings = DEFAULT_SETTINGS;
         context.reset();
     }
 
@@ -142,7 +137,7 @@ class RenderGlTest : public ::testing::Test {
 };
 
 // A GL test that runs the body pass itself: the body view, an empty pool and the view's frame
-// size before each test; the pool and the frame constants cleared after it.
+// size before each test; the pool cleared after it.
 class BodyPassGlTest : public RenderGlTest {
   protected:
     void SetUp() override {
@@ -150,13 +145,12 @@ class BodyPassGlTest : public RenderGlTest {
         if (IsSkipped() || HasFatalFailure()) return;
         set_body_view();
         reset_body_pool();
-        frame_width = VIEW_WIDTH;
-        frame_height = VIEW_HEIGHT;
+        frame_state.width = VIEW_WIDTH;
+        frame_state.height = VIEW_HEIGHT;
     }
 
     void TearDown() override {
         reset_body_pool();
-        frame_constants = {};
         RenderGlTest::TearDown();
     }
 };

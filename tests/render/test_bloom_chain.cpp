@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+using prismfall::render_state;
+
+using prismfall::settings;
+
 namespace {
 
 constexpr int CHAIN_LEVELS = 6;         // level 0 is half the frame, each next half again
@@ -240,16 +244,17 @@ TEST_F(RenderBloomChain, MatchesTheNineTapChainOnFixedFrames) {
         hidden_entry_points = way.hidden;
         init_gl_resources_using(hiding_lookup);
         ASSERT_TRUE(build_bloom_chain(VIEW_WIDTH, VIEW_HEIGHT));
-        ASSERT_EQ(bloom_chain.bits, 16) << "the software renderer draws to 16-bit textures";
+        ASSERT_EQ(render_state.bloom_chain.bits, 16)
+            << "the software renderer draws to 16-bit textures";
         for (const FrameCase& c : cases) {
             const Image seen = bloom_over(c.frame, c.glow);
-            const Image expected = reference_bloom(c.frame, c.glow, bloom_chain.bits);
+            const Image expected = reference_bloom(c.frame, c.glow, render_state.bloom_chain.bits);
             const Difference d = compare(seen, expected);
             EXPECT_LE(d.largest, 2)
                 << c.name << " " << way.name << ", first at " << d.at_x << "," << d.at_y;
             EXPECT_LT(d.mean, 0.5) << c.name << " " << way.name;
         }
-        EXPECT_EQ(halving_blit, way.level_zero) << way.name;
+        EXPECT_EQ(render_state.halving_blit, way.level_zero) << way.name;
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << way.name;
     }
 }
@@ -288,8 +293,8 @@ TEST_F(RenderBloomChain, ADriverThatRefusesTheBlitGetsTheCopyForGood) {
         EXPECT_LT(d.mean, 0.5) << "pass " << pass;
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << "pass " << pass;
     }
-    EXPECT_EQ(halving_blit, BLIT_REFUSED);
-    EXPECT_EQ(capture_blit, BLIT_REFUSED);
+    EXPECT_EQ(render_state.halving_blit, BLIT_REFUSED);
+    EXPECT_EQ(render_state.capture_blit, BLIT_REFUSED);
     EXPECT_EQ(refused_blits, 2) << "one try at each kind of blit";
 }
 
@@ -313,9 +318,10 @@ TEST_F(RenderBloomMultisampled, LevelZeroComesFromTheScaledResolve) {
     // blit is refused (the chain would then fall back to the copy). This software renderer
     // reports the samples but draws the window at one sample a pixel, so the picture is checked
     // against the reference of the frame as drawn.
-    init_gl_resources();
-    ASSERT_EQ(frame_samples, SAMPLES);
-    ASSERT_EQ(scaled_resolve_available, 1) << "the software renderer resolves and scales";
+    init_gl_resources_using(glfw_proc_lookup);
+    ASSERT_EQ(render_state.frame_samples, SAMPLES);
+    ASSERT_EQ(render_state.scaled_resolve_available, 1)
+        << "the software renderer resolves and scales";
     Image frame = black_frame();
     fill(frame, 300, 200, 301, 500, 255, 255, 255);
     fill(frame, 0, 100, 3, 700, 255, 40, 0);
@@ -323,10 +329,11 @@ TEST_F(RenderBloomMultisampled, LevelZeroComesFromTheScaledResolve) {
     draw_frame(frame);
     draw_bloom_pass(VIEW_WIDTH, VIEW_HEIGHT, 0.45f);
     const Image seen = read_back_buffer();
-    const Difference d = compare(seen, reference_bloom(frame, 0.45f, bloom_chain.bits));
+    const Difference d =
+        compare(seen, reference_bloom(frame, 0.45f, render_state.bloom_chain.bits));
     EXPECT_LE(d.largest, 2) << "first at " << d.at_x << "," << d.at_y;
     EXPECT_LT(d.mean, 0.5);
-    EXPECT_EQ(halving_blit, BLIT_WORKS);
+    EXPECT_EQ(render_state.halving_blit, BLIT_WORKS);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
@@ -390,17 +397,17 @@ TEST_F(RenderBloomChain, AFaintWideHaloHasNoPlateausAtSixteenBits) {
         set_body_view();
         glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-        draw_body(make_body(cube, 0.0f, 0.0f, 20.0f, 3.0f), 1.0f, 1.0f, 0.5f);
-        if (buffers_available) {
+        if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+        draw_body(make_body(cube, 0.0f, 0.0f, 20.0f, 3.0f), 1.0f, 1.0f, 0.5f, BodyLook{});
+        if (render_state.buffers_available) {
             glDisableClientState(GL_VERTEX_ARRAY);
-            gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-            gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+            render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         }
         draw_bloom_pass(VIEW_WIDTH, VIEW_HEIGHT, 0.45f);
         EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << c.bits << " bits";
-        EXPECT_EQ(framebuffers_available, 1) << c.bits << " bits";
-        EXPECT_EQ(bloom_chain.bits, c.bits);
+        EXPECT_EQ(render_state.framebuffers_available, 1) << c.bits << " bits";
+        EXPECT_EQ(render_state.bloom_chain.bits, c.bits);
         const Image im = read_back_buffer();
         const int steps = straight_steps(im, VIEW_WIDTH / 2, VIEW_HEIGHT / 2, 120, 300);
         if (c.plateaus)

@@ -2,12 +2,15 @@
 // without a GL context: sector values, wrapping of the hue, the perspective step per extra axis
 // with its clamp, the order of the projection, the spin planes and the rescale to radius 1.
 #include "render/draw.h"
+#include "render/gl_resources.h"
 
 #include <cmath>
 #include <numbers>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
+
+using prismfall::render_state;
 
 namespace {
 
@@ -32,9 +35,9 @@ ShapeMesh make_mesh(int dims, std::initializer_list<std::vector<double>> points)
 }
 
 void expect_scratch(int v, float x, float y, float z) {
-    EXPECT_NEAR(scratch_vertices[v][0], x, POINT_TOLERANCE) << "vertex " << v;
-    EXPECT_NEAR(scratch_vertices[v][1], y, POINT_TOLERANCE) << "vertex " << v;
-    EXPECT_NEAR(scratch_vertices[v][2], z, POINT_TOLERANCE) << "vertex " << v;
+    EXPECT_NEAR(render_state.scratch_vertices[v][0], x, POINT_TOLERANCE) << "vertex " << v;
+    EXPECT_NEAR(render_state.scratch_vertices[v][1], y, POINT_TOLERANCE) << "vertex " << v;
+    EXPECT_NEAR(render_state.scratch_vertices[v][2], z, POINT_TOLERANCE) << "vertex " << v;
 }
 
 } // namespace
@@ -98,8 +101,8 @@ TEST(RenderProjection, EnlargementIsClampedAtEight) {
         // The far reference vertex (radius 100, on no extra axis) fixes the rescale at 1 / 100.
         const ShapeMesh mesh = make_mesh(4, {{1, 0, 0, c.w}, {0, 0, 100, 0}});
         project_vertices(mesh, 0.0f, 0.0f);
-        EXPECT_NEAR(scratch_vertices[0][0] * 100.0, c.factor, 1e-4) << "w " << c.w;
-        EXPECT_NEAR(scratch_vertices[1][2], 1.0f, POINT_TOLERANCE);
+        EXPECT_NEAR(render_state.scratch_vertices[0][0] * 100.0, c.factor, 1e-4) << "w " << c.w;
+        EXPECT_NEAR(render_state.scratch_vertices[1][2], 1.0f, POINT_TOLERANCE);
     }
 }
 

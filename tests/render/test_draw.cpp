@@ -17,6 +17,14 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::frame_state;
+
 namespace {
 
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
@@ -33,8 +41,8 @@ void project_to_screen(double x, double y, double z, double& sx, double& sy) {
 }
 
 int32_t first_shape_of_dims(int dims) {
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape)
-        if (catalogue.meshes[shape].dims == dims) return shape;
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape)
+        if (shape_state.catalogue.meshes[shape].dims == dims) return shape;
     return -1;
 }
 
@@ -69,20 +77,20 @@ class RenderDraw : public RenderGlTest {
 
     // A body pass over the given bodies as the body update runs it around draw_body.
     static void draw_bodies(const std::vector<Body>& bodies, float brightness = 1.0f) {
-        if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+        if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
         for (const Body& body : bodies)
-            draw_body(body, brightness, 1.0f, 0.5f);
-        if (!buffers_available) return;
+            draw_body(body, brightness, 1.0f, 0.5f, BodyLook{}); // no glow
+        if (!render_state.buffers_available) return;
         glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
 
     static void clear_frame() { glClear(GL_COLOR_BUFFER_BIT); }
 };
 
 TEST_F(RenderDraw, ABodyLightsThePixelsWhereItProjects) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     struct PlaceCase {
         int32_t shape;
         float x, y, z, size;
@@ -119,7 +127,7 @@ TEST_F(RenderDraw, ColourFollowsTheHueTheOffsetAndTheBrightness) {
     // Blending adds every line's coverage times its colour, so the channel sums over the frame
     // are in the proportions of the line colour, and scale with the brightness. The bodies are
     // dim enough that no channel saturates where edges meet.
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     struct ColourCase {
         float hue; // the global hue, degrees
         int multicolor;
@@ -171,9 +179,9 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
         make_body(0, -6.0f, 3.0f, 18.0f, 2.5f),                     // static buffers
         make_body(first_shape_of_dims(4), 5.0f, 3.0f, 16.0f, 3.0f), // streamed
         make_body(first_shape_of_dims(6), 0.0f, 5.0f, 22.0f, 3.0f),
-        make_body(animated_shapes[3].shape, -5.0f, -4.0f, 15.0f, 2.0f), // immediate
-        make_body(clock_shapes[1], 0.0f, 0.0f, 25.0f, 3.0f),
-        make_body(prism_shape, 5.0f, -4.0f, 14.0f, 1.5f),
+        make_body(shape_state.animated_shapes[3].shape, -5.0f, -4.0f, 15.0f, 2.0f), // immediate
+        make_body(shape_state.clock_shapes[1], 0.0f, 0.0f, 25.0f, 3.0f),
+        make_body(shape_state.prism_shape, 5.0f, -4.0f, 14.0f, 1.5f),
     };
     for (size_t i = 0; i < bodies.size(); ++i) {
         bodies[i].angle = 0.4f + 0.9f * i;
@@ -183,18 +191,18 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     }
     settings.multicolor = 1;
 
-    init_gl_resources();
-    ASSERT_EQ(buffers_available, 1);
+    init_gl_resources_using(glfw_proc_lookup);
+    ASSERT_EQ(render_state.buffers_available, 1);
     clear_frame();
     draw_bodies(bodies);
     const Image buffered = read_back_buffer();
-    const uint32_t buffered_batches = frame_batches, buffered_verts = frame_verts;
+    const uint32_t buffered_batches = frame_state.batches, buffered_verts = frame_state.verts;
 
     reset_gl_resources();
     hidden_entry_points = {"glGenBuffers", "glBindBuffer", "glBufferData"};
     init_gl_resources_using(hiding_lookup);
-    ASSERT_EQ(buffers_available, 0);
-    frame_batches = frame_verts = 0;
+    ASSERT_EQ(render_state.buffers_available, 0);
+    frame_state.batches = frame_state.verts = 0;
     clear_frame();
     draw_bodies(bodies);
     const Image immediate = read_back_buffer();
@@ -204,13 +212,13 @@ TEST_F(RenderDraw, ImmediateModeDrawsTheSamePictureAsTheBuffers) {
     for (size_t i = 0; i < buffered.rgb.size(); ++i)
         differing += buffered.rgb[i] != immediate.rgb[i];
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(frame_batches, buffered_batches);
-    EXPECT_EQ(frame_verts, buffered_verts);
+    EXPECT_EQ(frame_state.batches, buffered_batches);
+    EXPECT_EQ(frame_state.verts, buffered_verts);
 }
 
 TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
-    const int32_t blank = catalogue.shape_count; // a spare slot: a mesh with no edges
-    ShapeMesh& empty = catalogue.meshes[blank];
+    const int32_t blank = shape_state.catalogue.shape_count; // a spare slot: a mesh with no edges
+    ShapeMesh& empty = shape_state.catalogue.meshes[blank];
     memset(&empty, 0, sizeof empty);
     empty.dims = 3;
     const int32_t polytope = first_shape_of_dims(5);
@@ -219,30 +227,30 @@ TEST_F(RenderDraw, EveryBodyCountsOneBatchAndItsLineVertices) {
         hidden_entry_points.clear();
         if (!buffers) hidden_entry_points = {"glGenBuffers"};
         init_gl_resources_using(hiding_lookup);
-        ASSERT_EQ(buffers_available, buffers ? 1 : 0);
+        ASSERT_EQ(render_state.buffers_available, buffers ? 1 : 0);
 
-        frame_batches = frame_verts = 0;
+        frame_state.batches = frame_state.verts = 0;
         clear_frame();
         draw_bodies({make_body(blank, 0.0f, 0.0f, 10.0f, 3.0f)});
-        EXPECT_EQ(frame_batches, 1u) << "buffers " << buffers;
-        EXPECT_EQ(frame_verts, 0u) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.batches, 1u) << "buffers " << buffers;
+        EXPECT_EQ(frame_state.verts, 0u) << "buffers " << buffers;
         EXPECT_EQ(read_back_buffer().lit_pixels(), 0) << "buffers " << buffers;
 
         // The prism's rays are extra lines but no extra batch.
-        frame_batches = frame_verts = 0;
+        frame_state.batches = frame_state.verts = 0;
         draw_bodies({make_body(0, 0.0f, 0.0f, 10.0f, 1.0f), make_body(polytope, 2, 0, 10, 1),
-                     make_body(prism_shape, -2.0f, 0.0f, 10.0f, 1.0f)});
-        EXPECT_EQ(frame_batches, 3u) << "buffers " << buffers;
-        const uint32_t edges = catalogue.meshes[0].edge_count +
-                               catalogue.meshes[polytope].edge_count +
-                               catalogue.meshes[prism_shape].edge_count;
-        EXPECT_EQ(frame_verts, 2 * edges) << "buffers " << buffers;
+                     make_body(shape_state.prism_shape, -2.0f, 0.0f, 10.0f, 1.0f)});
+        EXPECT_EQ(frame_state.batches, 3u) << "buffers " << buffers;
+        const uint32_t edges = shape_state.catalogue.meshes[0].edge_count +
+                               shape_state.catalogue.meshes[polytope].edge_count +
+                               shape_state.catalogue.meshes[shape_state.prism_shape].edge_count;
+        EXPECT_EQ(frame_state.verts, 2 * edges) << "buffers " << buffers;
     }
     memset(&empty, 0, sizeof empty);
 }
 
 TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     settings.hue = 120.0f; // green lines, so red and violet light can only come from the rays
     const float size = 1.5f, depth = 8.0f;
     double ray_x = 0, beam_x = 0, unused = 0;
@@ -254,9 +262,9 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
         bool rays;
     };
     const PrismCase cases[] = {
-        {prism_shape, 1.0f, true},
-        {prism_shape + 1, 1.0f, true}, // the flat triangle of the pair
-        {prism_shape, 0.5f, true},
+        {shape_state.prism_shape, 1.0f, true},
+        {shape_state.prism_shape + 1, 1.0f, true}, // the flat triangle of the pair
+        {shape_state.prism_shape, 0.5f, true},
         {0, 1.0f, false},
     };
     int full_red = 0;
@@ -281,7 +289,7 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
         ASSERT_EQ(beam.size(), 1u);
         EXPECT_NEAR(beam[0][0], beam[0][1], 2) << "the beam is white";
         EXPECT_NEAR(beam[0][1], beam[0][2], 2) << "the beam is white";
-        if (c.brightness == 1.0f && c.shape == prism_shape) full_red = red[0];
+        if (c.brightness == 1.0f && c.shape == shape_state.prism_shape) full_red = red[0];
         if (c.brightness == 0.5f) {
             EXPECT_NEAR(red[0], 0.5 * full_red, 0.06 * full_red) << "rays dim with the body";
         }
@@ -289,7 +297,7 @@ TEST_F(RenderDraw, PrismBodiesShowTheirSpectrum) {
 }
 
 TEST_F(RenderDraw, BodiesLeaveTheSharedStateAsTheyFoundIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     refresh_animated_shapes(0.0f);
     glRotatef(12.0f, 1.0f, 0.0f, 0.0f); // a camera that is not the identity
     glTranslatef(-2.0f, 1.0f, 0.0f);
@@ -299,8 +307,8 @@ TEST_F(RenderDraw, BodiesLeaveTheSharedStateAsTheyFoundIt) {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth_before);
 
     draw_bodies({make_body(0, 0, 0, 12, 2), make_body(first_shape_of_dims(4), 3, 0, 12, 2),
-                 make_body(animated_shapes[0].shape, -3, 0, 12, 2),
-                 make_body(prism_shape, 0, 3, 12, 2)});
+                 make_body(shape_state.animated_shapes[0].shape, -3, 0, 12, 2),
+                 make_body(shape_state.prism_shape, 0, 3, 12, 2)});
 
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     glGetDoublev(GL_MODELVIEW_MATRIX, after);

@@ -11,6 +11,16 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
+
 namespace {
 
 // Pixels per world unit at unit distance: half the frame height over tan(30 degrees).
@@ -24,38 +34,33 @@ class FrameOrder : public RenderGlTest {
     void SetUp() override {
         RenderGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        reset_run_state();
-        init_gl_resources();
-        ASSERT_TRUE(framebuffers_available) << "bloom needs framebuffer objects";
+        init_gl_resources_using(glfw_proc_lookup);
+        ASSERT_TRUE(render_state.framebuffers_available) << "bloom needs framebuffer objects";
         settings.bloom = 1;
         settings.flicker = 0.0f;
         settings.render_dist = 140.0f;
         settings.density = 1;
         settings.mag_count = 1;
         sync_body_pool();
-        frame_width = VIEW_WIDTH, frame_height = VIEW_HEIGHT;
-    }
-    void TearDown() override {
-        reset_body_pool();
-        RenderGlTest::TearDown();
+        frame_state.width = VIEW_WIDTH, frame_state.height = VIEW_HEIGHT;
     }
 
     // One frame: the magnifier in slot 0 at window offset lens_dx from the centre (or behind the
     // eye, where it draws nothing), a small glowing cube in slot 1 at the centre.
     Image frame(float glow_percent, bool lens_shown, double lens_dx) {
         settings.glow = glow_percent;
-        Body lens = make_body(magnifier_shape, (float)(lens_dx * DEPTH / FOCAL_PIXELS), 0.0f,
-                              lens_shown ? (float)DEPTH : -(float)DEPTH, LENS_SIZE);
-        lens.lens_shape = magnifier_shape;
-        body_pool[0] = lens;
-        body_pool[1] = make_body(1, 0.0f, 0.0f, (float)DEPTH, GLOWING_SIZE);
+        Body lens = make_body(shape_state.magnifier_shape, (float)(lens_dx * DEPTH / FOCAL_PIXELS),
+                              0.0f, lens_shown ? (float)DEPTH : -(float)DEPTH, LENS_SIZE);
+        lens.lens_shape = shape_state.magnifier_shape;
+        body_state.pool[0] = lens;
+        body_state.pool[1] = make_body(1, 0.0f, 0.0f, (float)DEPTH, GLOWING_SIZE);
         rebuild_clearance_grid();
         set_body_view();
         update_frustum_planes();
         update_bodies(0.0f, 1.0);
-        EXPECT_EQ(magnifier_list.count, 1);
-        EXPECT_EQ(frame_drawn, 1u);
-        frame_drawn = 0;
+        EXPECT_EQ(body_state.magnifiers.count, 1);
+        EXPECT_EQ(frame_state.drawn, 1u);
+        frame_state.drawn = 0;
         return read_back_buffer();
     }
 

@@ -2,6 +2,7 @@
 // its last client leaves, and so refuses the next connection for a moment. X11 only: Windows has
 // no server to reset.
 #ifndef _WIN32
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

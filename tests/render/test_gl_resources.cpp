@@ -14,6 +14,10 @@
 #include <initializer_list>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
 namespace {
 
 // Counts framebuffer generation and deletion, and can make every completeness test report
@@ -72,8 +76,8 @@ GLint integer_state(GLenum which) {
 
 // The first catalogue shape of the given dims, -1 if none.
 int32_t first_shape_of_dims(int dims) {
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape)
-        if (catalogue.meshes[shape].dims == dims) return shape;
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape)
+        if (shape_state.catalogue.meshes[shape].dims == dims) return shape;
     return -1;
 }
 
@@ -83,12 +87,12 @@ template <typename T> std::vector<T> buffer_contents(GLenum target, GLuint buffe
         reinterpret_cast<PFNGLGETBUFFERSUBDATAPROC>(glfwGetProcAddress("glGetBufferSubData"));
     auto get_parameter = reinterpret_cast<PFNGLGETBUFFERPARAMETERIVPROC>(
         glfwGetProcAddress("glGetBufferParameteriv"));
-    gl.bind_buffer(target, buffer);
+    render_state.gl.bind_buffer(target, buffer);
     GLint size = 0;
     get_parameter(target, GL_BUFFER_SIZE, &size);
     std::vector<T> contents(size / sizeof(T));
     get_sub_data(target, 0, size, contents.data());
-    gl.bind_buffer(target, 0);
+    render_state.gl.bind_buffer(target, 0);
     EXPECT_EQ(size % sizeof(T), 0u);
     return contents;
 }
@@ -98,14 +102,14 @@ template <typename T> std::vector<T> buffer_contents(GLenum target, GLuint buffe
 class RenderResources : public RenderGlTest {};
 
 TEST_F(RenderResources, KindsFollowTheShape) {
-    init_gl_resources();
-    ASSERT_EQ(buffers_available, 1);
-    EXPECT_EQ(framebuffers_available, 1);
-    EXPECT_NE(stream_buffer, 0u);
+    init_gl_resources_using(glfw_proc_lookup);
+    ASSERT_EQ(render_state.buffers_available, 1);
+    EXPECT_EQ(render_state.framebuffers_available, 1);
+    EXPECT_NE(render_state.stream_buffer, 0u);
     const int32_t polytope = first_shape_of_dims(4);
     ASSERT_GE(polytope, 0);
-    ASSERT_GT(animated_shape_count, 0);
-    ASSERT_GE(clock_shapes[0], 0);
+    ASSERT_GT(shape_state.animated_shape_count, 0);
+    ASSERT_GE(shape_state.clock_shapes[0], 0);
 
     struct KindCase {
         const char* what;
@@ -115,39 +119,39 @@ TEST_F(RenderResources, KindsFollowTheShape) {
     };
     const KindCase cases[] = {
         {"tetrahedron", 0, BUFFER_KIND_STATIC, true, true},
-        {"prism", prism_shape, BUFFER_KIND_STATIC, true, true},
-        {"first animated", animated_shapes[0].shape, BUFFER_KIND_DYNAMIC, false, false},
-        {"last animated", animated_shapes[animated_shape_count - 1].shape, BUFFER_KIND_DYNAMIC,
-         false, false},
-        {"clock 0", clock_shapes[0], BUFFER_KIND_DYNAMIC, false, false},
-        {"clock 3", clock_shapes[3], BUFFER_KIND_DYNAMIC, false, false},
+        {"prism", shape_state.prism_shape, BUFFER_KIND_STATIC, true, true},
+        {"first animated", shape_state.animated_shapes[0].shape, BUFFER_KIND_DYNAMIC, false, false},
+        {"last animated", shape_state.animated_shapes[shape_state.animated_shape_count - 1].shape,
+         BUFFER_KIND_DYNAMIC, false, false},
+        {"clock 0", shape_state.clock_shapes[0], BUFFER_KIND_DYNAMIC, false, false},
+        {"clock 3", shape_state.clock_shapes[3], BUFFER_KIND_DYNAMIC, false, false},
         {"4-D polytope", polytope, BUFFER_KIND_STREAM, false, true},
     };
     for (const KindCase& c : cases) {
-        EXPECT_EQ(buffer_kind[c.shape], c.kind) << c.what;
-        EXPECT_EQ(vertex_buffers[c.shape] != 0, c.vertices) << c.what;
-        EXPECT_EQ(element_buffers[c.shape] != 0, c.elements) << c.what;
+        EXPECT_EQ(render_state.buffer_kind[c.shape], c.kind) << c.what;
+        EXPECT_EQ(render_state.vertex_buffers[c.shape] != 0, c.vertices) << c.what;
+        EXPECT_EQ(render_state.element_buffers[c.shape] != 0, c.elements) << c.what;
     }
     EXPECT_EQ(integer_state(GL_ARRAY_BUFFER_BINDING), 0);
     EXPECT_EQ(integer_state(GL_ELEMENT_ARRAY_BUFFER_BINDING), 0);
 }
 
 TEST_F(RenderResources, BuffersHoldTheMeshAsFloatTriplesAndIndexPairs) {
-    init_gl_resources();
-    ASSERT_EQ(buffers_available, 1);
+    init_gl_resources_using(glfw_proc_lookup);
+    ASSERT_EQ(render_state.buffers_available, 1);
     const int32_t solid = 4; // the dodecahedron: 20 vertices, 30 edges
-    const ShapeMesh& mesh = catalogue.meshes[solid];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[solid];
     const std::vector<float> points =
-        buffer_contents<float>(GL_ARRAY_BUFFER, vertex_buffers[solid]);
+        buffer_contents<float>(GL_ARRAY_BUFFER, render_state.vertex_buffers[solid]);
     ASSERT_EQ(points.size(), (size_t)mesh.vertex_count * 3);
     for (int v = 0; v < mesh.vertex_count; ++v)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(points[3 * v + k], mesh.vertices[v][k]) << "vertex " << v;
 
     for (int32_t shape : {solid, first_shape_of_dims(4)}) {
-        const ShapeMesh& indexed = catalogue.meshes[shape];
+        const ShapeMesh& indexed = shape_state.catalogue.meshes[shape];
         const std::vector<uint16_t> indices =
-            buffer_contents<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, element_buffers[shape]);
+            buffer_contents<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, render_state.element_buffers[shape]);
         ASSERT_EQ(indices.size(), (size_t)indexed.edge_count * 2) << "shape " << shape;
         for (int e = 0; e < indexed.edge_count; ++e) {
             EXPECT_EQ(indices[2 * e], indexed.edges[e][0]) << "edge " << e;
@@ -177,32 +181,33 @@ TEST_F(RenderResources, MissingEntryPointsDisableOnlyTheirFacility) {
         hidden_entry_points = c.hidden;
         init_gl_resources_using(hiding_lookup);
         const std::string what = c.hidden.empty() ? "nothing hidden" : c.hidden[0];
-        EXPECT_EQ(framebuffers_available, c.framebuffers) << what;
-        EXPECT_EQ(buffers_available, c.buffers) << what;
+        EXPECT_EQ(render_state.framebuffers_available, c.framebuffers) << what;
+        EXPECT_EQ(render_state.buffers_available, c.buffers) << what;
         if (c.buffers) continue;
-        EXPECT_EQ(stream_buffer, 0u) << what;
-        EXPECT_EQ(element_buffers[0], 0u) << what;
-        EXPECT_EQ(buffer_kind[first_shape_of_dims(4)], BUFFER_KIND_DYNAMIC) << what;
+        EXPECT_EQ(render_state.stream_buffer, 0u) << what;
+        EXPECT_EQ(render_state.element_buffers[0], 0u) << what;
+        EXPECT_EQ(render_state.buffer_kind[first_shape_of_dims(4)], BUFFER_KIND_DYNAMIC) << what;
     }
 }
 
 TEST_F(RenderResources, ResetForgetsEverything) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     capture_frame(64, 64);
     ASSERT_TRUE(build_bloom_chain(64, 64));
     reset_gl_resources();
-    EXPECT_EQ(framebuffers_available, 0);
-    EXPECT_EQ(buffers_available, 0);
-    EXPECT_EQ(gl.gen_buffers, nullptr);
-    EXPECT_EQ(gl.check_framebuffer_status, nullptr);
-    EXPECT_EQ(stream_buffer, 0u);
-    EXPECT_EQ(capture_texture, 0u);
-    EXPECT_EQ(capture_width + capture_height, 0);
-    EXPECT_EQ(bloom_chain.framebuffers[0], 0u);
-    EXPECT_EQ(bloom_chain.built_width, 0);
-    for (int32_t shape = 0; shape < catalogue.shape_count; ++shape) {
-        ASSERT_EQ(buffer_kind[shape], 0) << shape;
-        ASSERT_EQ(vertex_buffers[shape] | element_buffers[shape], 0u) << shape;
+    EXPECT_EQ(render_state.framebuffers_available, 0);
+    EXPECT_EQ(render_state.buffers_available, 0);
+    EXPECT_EQ(render_state.gl.gen_buffers, nullptr);
+    EXPECT_EQ(render_state.gl.check_framebuffer_status, nullptr);
+    EXPECT_EQ(render_state.stream_buffer, 0u);
+    EXPECT_EQ(render_state.capture_texture, 0u);
+    EXPECT_EQ(render_state.capture_width + render_state.capture_height, 0);
+    EXPECT_EQ(render_state.bloom_chain.framebuffers[0], 0u);
+    EXPECT_EQ(render_state.bloom_chain.built_width, 0);
+    for (int32_t shape = 0; shape < shape_state.catalogue.shape_count; ++shape) {
+        ASSERT_EQ(render_state.buffer_kind[shape], 0) << shape;
+        ASSERT_EQ(render_state.vertex_buffers[shape] | render_state.element_buffers[shape], 0u)
+            << shape;
     }
 }
 
@@ -221,13 +226,15 @@ TEST_F(RenderCapture, TextureSidesArePowersOfTwo) {
     GLuint first_name = 0;
     for (const SizeCase& c : cases) {
         capture_frame(c.width, c.height);
-        if (!first_name) first_name = capture_texture;
-        EXPECT_EQ(capture_texture, first_name) << "one texture for every size";
-        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)capture_texture);
-        EXPECT_EQ(capture_width, c.texture_width) << c.width;
-        EXPECT_EQ(capture_height, c.texture_height) << c.height;
-        EXPECT_EQ(texture_level_size(capture_texture, GL_TEXTURE_WIDTH), c.texture_width);
-        EXPECT_EQ(texture_level_size(capture_texture, GL_TEXTURE_HEIGHT), c.texture_height);
+        if (!first_name) first_name = render_state.capture_texture;
+        EXPECT_EQ(render_state.capture_texture, first_name) << "one texture for every size";
+        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)render_state.capture_texture);
+        EXPECT_EQ(render_state.capture_width, c.texture_width) << c.width;
+        EXPECT_EQ(render_state.capture_height, c.texture_height) << c.height;
+        EXPECT_EQ(texture_level_size(render_state.capture_texture, GL_TEXTURE_WIDTH),
+                  c.texture_width);
+        EXPECT_EQ(texture_level_size(render_state.capture_texture, GL_TEXTURE_HEIGHT),
+                  c.texture_height);
     }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
@@ -249,15 +256,16 @@ TEST_F(RenderCapture, FrameLandsInTheLowerLeftAndTheQuadShowsItAgain) {
     // Both ways: glCopyTexSubImage2D (no entry points looked up), and a blit.
     for (const bool by_blit : {false, true}) {
         reset_gl_resources();
-        if (by_blit) init_gl_resources();
+        if (by_blit) init_gl_resources_using(glfw_proc_lookup);
         capture_frame(VIEW_WIDTH, VIEW_HEIGHT);
-        EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED);
-        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)capture_texture);
-        std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
+        EXPECT_EQ(render_state.capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED);
+        EXPECT_EQ(integer_state(GL_TEXTURE_BINDING_2D), (GLint)render_state.capture_texture);
+        std::vector<uint8_t> texels((size_t)render_state.capture_width *
+                                    render_state.capture_height * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
         for (int y = 0; y < VIEW_HEIGHT; ++y)
-            ASSERT_EQ(memcmp(&texels[3 * (size_t)y * capture_width], original.at(0, y),
+            ASSERT_EQ(memcmp(&texels[3 * (size_t)y * render_state.capture_width], original.at(0, y),
                              3 * (size_t)VIEW_WIDTH),
                       0)
                 << "row " << y << (by_blit ? " by blit" : " by copy");
@@ -274,8 +282,8 @@ TEST_F(RenderCapture, FrameLandsInTheLowerLeftAndTheQuadShowsItAgain) {
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    draw_textured_quad(0.0f, 0.0f, (float)VIEW_WIDTH / capture_width,
-                       (float)VIEW_HEIGHT / capture_height);
+    draw_textured_quad(0.0f, 0.0f, (float)VIEW_WIDTH / render_state.capture_width,
+                       (float)VIEW_HEIGHT / render_state.capture_height);
     glDisable(GL_TEXTURE_2D);
     const Image shown = read_back_buffer();
     int differing = 0;
@@ -291,7 +299,7 @@ class RenderBloom : public RenderGlTest {
         if (IsSkipped() || HasFatalFailure()) return;
         spy = {};
         init_gl_resources_using(spying_lookup);
-        ASSERT_EQ(framebuffers_available, 1);
+        ASSERT_EQ(render_state.framebuffers_available, 1);
     }
 };
 
@@ -307,19 +315,21 @@ TEST_F(RenderBloom, LevelsHalveDownToOnePixel) {
     };
     for (const ChainCase& c : cases) {
         ASSERT_TRUE(build_bloom_chain(c.width, c.height)) << c.width;
-        EXPECT_EQ(bloom_chain.built_width, c.width);
-        EXPECT_EQ(bloom_chain.built_height, c.height);
+        EXPECT_EQ(render_state.bloom_chain.built_width, c.width);
+        EXPECT_EQ(render_state.bloom_chain.built_height, c.height);
         for (int i = 0; i < BLOOM_LEVELS; ++i) {
-            EXPECT_EQ(bloom_chain.widths[i], c.widths[i]) << c.width << " level " << i;
-            EXPECT_EQ(bloom_chain.heights[i], c.heights[i]) << c.width << " level " << i;
-            const GLuint texture = bloom_chain.textures[i];
+            EXPECT_EQ(render_state.bloom_chain.widths[i], c.widths[i]) << c.width << " level " << i;
+            EXPECT_EQ(render_state.bloom_chain.heights[i], c.heights[i])
+                << c.width << " level " << i;
+            const GLuint texture = render_state.bloom_chain.textures[i];
             EXPECT_EQ(texture_level_size(texture, GL_TEXTURE_WIDTH), c.widths[i]);
             EXPECT_EQ(texture_level_size(texture, GL_TEXTURE_HEIGHT), c.heights[i]);
             // Each level renders into its own texture.
-            gl.bind_framebuffer(GL_FRAMEBUFFER, bloom_chain.framebuffers[i]);
+            render_state.gl.bind_framebuffer(GL_FRAMEBUFFER,
+                                             render_state.bloom_chain.framebuffers[i]);
             EXPECT_EQ(spy.check(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
         }
-        gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+        render_state.gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
     }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
@@ -338,34 +348,34 @@ TEST_F(RenderBloom, SameSizeReusesAndAnyResizeRebuilds) {
     ASSERT_TRUE(build_bloom_chain(1101, 760));
     EXPECT_EQ(spy.gen_calls, 2 * per_build);
     EXPECT_EQ(spy.delete_calls, per_build);
-    EXPECT_EQ(bloom_chain.built_width, 1101);
-    EXPECT_EQ(bloom_chain.widths[0], 550);
+    EXPECT_EQ(render_state.bloom_chain.built_width, 1101);
+    EXPECT_EQ(render_state.bloom_chain.widths[0], 550);
 }
 
 TEST_F(RenderBloom, AnIncompleteLevelDisablesBloomForGood) {
     spy.status_override = GL_FRAMEBUFFER_UNSUPPORTED;
     EXPECT_FALSE(build_bloom_chain(1100, 760));
-    EXPECT_EQ(framebuffers_available, 0);
+    EXPECT_EQ(render_state.framebuffers_available, 0);
     EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
-    EXPECT_EQ(bloom_chain.built_width, 0);
+    EXPECT_EQ(render_state.bloom_chain.built_width, 0);
 
     spy.status_override = 0; // even once the framebuffers would be fine
     const int generated = spy.gen_calls;
     EXPECT_FALSE(build_bloom_chain(1100, 760));
     EXPECT_FALSE(build_bloom_chain(800, 600));
     EXPECT_EQ(spy.gen_calls, generated) << "never rebuilt";
-    EXPECT_EQ(framebuffers_available, 0);
+    EXPECT_EQ(render_state.framebuffers_available, 0);
 }
 
 TEST_F(RenderBloom, RunsWithoutTheCompletenessTest) {
     reset_gl_resources();
     hidden_entry_points = {"glCheckFramebufferStatus"};
     init_gl_resources_using(hiding_lookup);
-    ASSERT_EQ(framebuffers_available, 1);
+    ASSERT_EQ(render_state.framebuffers_available, 1);
     EXPECT_TRUE(build_bloom_chain(1100, 760));
-    EXPECT_EQ(framebuffers_available, 1);
-    EXPECT_EQ(bloom_chain.built_width, 1100);
-    EXPECT_NE(bloom_chain.framebuffers[BLOOM_LEVELS - 1], 0u);
+    EXPECT_EQ(render_state.framebuffers_available, 1);
+    EXPECT_EQ(render_state.bloom_chain.built_width, 1100);
+    EXPECT_NE(render_state.bloom_chain.framebuffers[BLOOM_LEVELS - 1], 0u);
 }
 
 TEST(RenderDither, TheOrderIsTheStandardBayerMatrix) {

@@ -15,6 +15,14 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::frame_state;
+
 namespace {
 
 constexpr int FEEDBACK_CAPACITY = 1 << 16; // floats of the feedback buffer
@@ -26,16 +34,17 @@ struct FedLine {
 };
 
 // Draws one body under feedback mode and returns every line GL would have drawn, in order.
-std::vector<FedLine> feedback_lines(const Body& body, float brightness, float alpha) {
+std::vector<FedLine> feedback_lines(const Body& body, float brightness, float alpha,
+                                    const BodyLook& look) {
     static GLfloat buffer[FEEDBACK_CAPACITY];
     glFeedbackBuffer(FEEDBACK_CAPACITY, GL_3D_COLOR, buffer);
     glRenderMode(GL_FEEDBACK);
-    if (buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
-    draw_body(body, brightness, alpha, 0.5f);
-    if (buffers_available) {
+    if (render_state.buffers_available) glEnableClientState(GL_VERTEX_ARRAY);
+    draw_body(body, brightness, alpha, 0.5f, look);
+    if (render_state.buffers_available) {
         glDisableClientState(GL_VERTEX_ARRAY);
-        gl.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ARRAY_BUFFER, 0);
+        render_state.gl.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     const int values = glRenderMode(GL_RENDER);
     std::vector<FedLine> lines;
@@ -75,7 +84,7 @@ class RenderGlow : public BodyPassGlTest {
   protected:
     void SetUp() override {
         BodyPassGlTest::SetUp();
-        max_line_width = 10.0f;
+        frame_state.max_line_width = 10.0f;
     }
 
     // One frame of the body pass over a field of 300 bodies, from a black frame.
@@ -83,7 +92,7 @@ class RenderGlow : public BodyPassGlTest {
         settings.density = 300;
         set_body_view();
         update_frustum_planes();
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(0.016f, 1.0);
     }
 };
@@ -94,7 +103,7 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     // context's blocks, which the leak checker would report; the plain build runs this test.
     GTEST_SKIP() << "feedback mode under the leak checker";
 #endif
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     // An orthographic view, so that window positions are linear in the model: an enlarged copy
     // lies exactly its scale farther from the body's centre.
     glMatrixMode(GL_PROJECTION);
@@ -104,12 +113,13 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
     glMatrixMode(GL_MODELVIEW);
     settings.glow = 100.0f;
     settings.bloom = 0;
-    frame_constants = derive_frame_constants();
+    const BodyLook look = derive_body_look();
 
     const int32_t cube = 1;
-    const int edges = catalogue.meshes[cube].edge_count;
+    const int edges = shape_state.catalogue.meshes[cube].edge_count;
     const float alpha = 0.8f;
-    const std::vector<FedLine> lines = feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha);
+    const std::vector<FedLine> lines =
+        feedback_lines(make_body(cube, 0, 0, 20, 3), 0.5f, alpha, look);
     ASSERT_EQ((int)lines.size(), 9 * edges) << "five widened, three enlarged, one main pass";
 
     const Rgb colour = hue_to_rgb(settings.hue, BODY_SATURATION);
@@ -140,12 +150,12 @@ TEST_F(RenderGlow, LegacyPassesWidenThenEnlargeBeforeTheMainPass) {
             EXPECT_NEAR(dy, main_dy * expected_scale[pass], 0.05f) << "pass " << pass;
         }
     }
-    EXPECT_EQ(frame_batches, 9u);
-    EXPECT_EQ(frame_verts, 18u * (uint32_t)edges);
+    EXPECT_EQ(frame_state.batches, 9u);
+    EXPECT_EQ(frame_state.verts, 18u * (uint32_t)edges);
 }
 
 TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     struct MethodCase {
         float glow;
         int bloom;
@@ -164,14 +174,14 @@ TEST_F(RenderGlow, BatchesPerDrawnBodyFollowTheMethod) {
         settings.glow = c.glow;
         settings.bloom = c.bloom;
         run_body_pass();
-        ASSERT_GT(frame_drawn, 3u);
-        EXPECT_EQ(frame_batches, c.batches_per_body * frame_drawn)
+        ASSERT_GT(frame_state.drawn, 3u);
+        EXPECT_EQ(frame_state.batches, c.batches_per_body * frame_state.drawn)
             << "glow " << c.glow << " bloom " << c.bloom;
     }
 }
 
 TEST_F(RenderGlow, BloomLightsAroundALineAndNothingFarFromIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     fill_rectangle(540, 370, 560, 390, 1.0f);
     const Image before = read_back_buffer();
     draw_bloom_pass(VIEW_WIDTH, VIEW_HEIGHT, 0.45f);
@@ -196,7 +206,7 @@ TEST_F(RenderGlow, BloomLightsAroundALineAndNothingFarFromIt) {
 TEST_F(RenderGlow, AnEvenFieldGainsEveryLevelAtOnePointFiveTimesGlow) {
     // On an even field every level holds the same value v, each blurred level adds 0.78 of the
     // one below, and the composite adds 1.5 g of level 0 on top of the frame.
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     const float v = 0.2f, g = 0.45f;
     glClearColor(v, v, v, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -215,26 +225,26 @@ TEST_F(RenderGlow, AnEvenFieldGainsEveryLevelAtOnePointFiveTimesGlow) {
 
 TEST_F(RenderGlow, AnIncompleteFramebufferFallsBackToLegacyForGood) {
     init_gl_resources_using(incomplete_framebuffer_lookup);
-    ASSERT_EQ(framebuffers_available, 1);
+    ASSERT_EQ(render_state.framebuffers_available, 1);
     settings.glow = 100.0f;
     settings.bloom = 1;
     srand(7);
 
     run_body_pass(); // the frame that finds out: drawn plainly, no glow added
-    EXPECT_EQ(framebuffers_available, 0);
-    EXPECT_EQ(frame_batches, frame_drawn);
+    EXPECT_EQ(render_state.framebuffers_available, 0);
+    EXPECT_EQ(frame_state.batches, frame_state.drawn);
     EXPECT_EQ(integer_state(GL_FRAMEBUFFER_BINDING), 0);
 
     for (int frame = 0; frame < 2; ++frame) {
         run_body_pass();
-        ASSERT_GT(frame_drawn, 3u);
-        EXPECT_EQ(frame_batches, 9 * frame_drawn) << "legacy glow from then on";
-        EXPECT_FALSE(frame_constants.bloom_active);
+        ASSERT_GT(frame_state.drawn, 3u);
+        EXPECT_EQ(frame_state.batches, 9 * frame_state.drawn) << "legacy glow from then on";
+        EXPECT_FALSE(derive_body_look().bloom_active);
     }
 }
 
 TEST_F(RenderGlow, BloomLeavesTheSharedStateAsItFoundIt) {
-    init_gl_resources();
+    init_gl_resources_using(glfw_proc_lookup);
     glRotatef(15.0f, 0.0f, 1.0f, 0.0f); // a camera that is not the identity
     GLdouble model_before[16], model_after[16], projection_before[16], projection_after[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model_before);

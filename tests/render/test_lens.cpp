@@ -19,6 +19,14 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using prismfall::shape_state;
+
+using prismfall::render_state;
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
 namespace {
 
 // The frame the lens passes draw on: the lower left width x height pixels of the window.
@@ -92,7 +100,8 @@ Body lens_body(const Lens& lens, const FrameSize& frame) {
     for (int i = 0; i < 3; ++i) // the transposed rotation undoes the camera's turn
         world[i] = m[i * 4 + 0] * moved[0] + m[i * 4 + 1] * moved[1] + m[i * 4 + 2] * moved[2];
     Body body = {};
-    const int32_t shapes[] = {magnifier_shape, glass_ball_shape, mirror_ball_shape};
+    const int32_t shapes[] = {shape_state.magnifier_shape, shape_state.glass_ball_shape,
+                              shape_state.mirror_ball_shape};
     body.shape = shapes[(int)lens.kind];
     body.x = (float)world[0];
     body.y = (float)world[1];
@@ -108,16 +117,16 @@ Body lens_body(const Lens& lens, const FrameSize& frame) {
 // Puts the lenses into the pool and their lists in the given order and runs the lens passes
 // over the frame.
 void run_lens_passes(const std::vector<Lens>& lenses, const FrameSize& frame = WINDOW_FRAME) {
-    magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
-    LensList* lists[] = {&magnifier_list, &glass_ball_list, &mirror_ball_list};
+    static LensList lists[3];
+    for (LensList& list : lists)
+        list.count = 0;
     for (size_t i = 0; i < lenses.size(); ++i) {
-        body_pool[i] = lens_body(lenses[i], frame);
-        LensList& list = *lists[(int)lenses[i].kind];
+        body_state.pool[i] = lens_body(lenses[i], frame);
+        LensList& list = lists[(int)lenses[i].kind];
         list.bodies[list.count++] = (int32_t)i;
     }
-    active_bodies = (int)lenses.size();
-    draw_lens_passes(magnifier_list.count, glass_ball_list.count, mirror_ball_list.count,
-                     frame.width, frame.height);
+    body_state.active = (int)lenses.size();
+    draw_lens_passes(lists[0], lists[1], lists[2], frame.width, frame.height);
 }
 
 Image blank_field(uint8_t level) {
@@ -252,17 +261,16 @@ class RenderLens : public RenderGlTest {
     }
 
     void TearDown() override {
-        magnifier_list.count = glass_ball_list.count = mirror_ball_list.count = 0;
         reset_body_pool();
         RenderGlTest::TearDown();
     }
 
     // The frame the lens passes leave over the picture, seen through the camera.
     static Image lenses_over(const Image& field, const std::vector<Lens>& lenses,
-                             const CameraPose& camera = PLAIN_POSE) {
+                             const CameraPose& pose = PLAIN_POSE) {
         set_body_view();
         draw_field(field);
-        load_camera(camera);
+        load_camera(pose);
         run_lens_passes(lenses);
         return read_back_buffer();
     }
@@ -272,10 +280,11 @@ class RenderLens : public RenderGlTest {
     // something known.
     static void blacken_capture_texture(uint8_t level = 0, const FrameSize& frame = WINDOW_FRAME) {
         capture_frame(frame.width, frame.height);
-        const std::vector<uint8_t> flat((size_t)capture_width * capture_height * 3, level);
+        const std::vector<uint8_t> flat(
+            (size_t)render_state.capture_width * render_state.capture_height * 3, level);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, capture_width, capture_height, GL_RGB,
-                        GL_UNSIGNED_BYTE, flat.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, render_state.capture_width,
+                        render_state.capture_height, GL_RGB, GL_UNSIGNED_BYTE, flat.data());
     }
 };
 
@@ -497,8 +506,8 @@ TEST_F(RenderLens, AddedLightFollowsBrightnessAndAlpha) {
         double reference = 0.0; // light per unit of c u, from the first case
         for (const LightCase& c : cases) {
             const Lens lens = {kind, CENTRE_X, CENTRE_Y, 12.0, 2.0f, c.fade};
-            const CameraPose camera = {0.0, 0.0, 0.0, c.distance - 12.0};
-            const Image image = lenses_over(blank_field(0), {lens}, camera);
+            const CameraPose pose = {0.0, 0.0, 0.0, c.distance - 12.0};
+            const Image image = lenses_over(blank_field(0), {lens}, pose);
             double light = 0.0;
             for (uint8_t level : image.rgb)
                 light += level;
@@ -651,10 +660,12 @@ TEST_F(RenderLens, TheFrameIsCopiedOnlyWhereDrawnLensesSampleIt) {
                 EXPECT_EQ(blits_counted, c.copies) << c.name;
             }
             EXPECT_EQ(seen.rgb == from_whole_frame.rgb, true) << c.name << way;
-            EXPECT_EQ(capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED) << c.name << way;
+            EXPECT_EQ(render_state.capture_blit, by_blit ? BLIT_WORKS : BLIT_UNTRIED)
+                << c.name << way;
             if (c.copies > 0) continue;
-            std::vector<uint8_t> texels((size_t)capture_width * capture_height * 3);
-            glBindTexture(GL_TEXTURE_2D, capture_texture);
+            std::vector<uint8_t> texels((size_t)render_state.capture_width *
+                                        render_state.capture_height * 3);
+            glBindTexture(GL_TEXTURE_2D, render_state.capture_texture);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
             EXPECT_EQ(std::count(texels.begin(), texels.end(), WHITE), (long)texels.size())
@@ -776,11 +787,11 @@ TEST_F(RenderLens, PassesLeaveTheSharedState) {
         {"no lens", {}, false, 3.0f},
         {"a lens behind the camera", {behind}, false, 3.0f}, // skipped before any copy
     };
-    const CameraPose camera = {20.0, 1.0, -2.0, 3.0};
+    const CameraPose pose = {20.0, 1.0, -2.0, 3.0};
     for (const StateCase& c : cases) {
         reset_gl_resources();
         set_body_view();
-        load_camera(camera);
+        load_camera(pose);
         glLineWidth(3.0f);
         GLdouble model_before[16], projection_before[16], model_after[16], projection_after[16];
         GLint model_depth = 0, projection_depth = 0, depth = 0;
@@ -816,11 +827,11 @@ TEST_F(RenderLens, PassesLeaveTheSharedState) {
         EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << c.name;
         EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH)) << c.name;
         EXPECT_FLOAT_EQ(width, c.line_width) << c.name;
-        EXPECT_EQ(capture_width, c.captured ? 2048 : 0) << c.name;
-        EXPECT_EQ(capture_height, c.captured ? 1024 : 0) << c.name;
+        EXPECT_EQ(render_state.capture_width, c.captured ? 2048 : 0) << c.name;
+        EXPECT_EQ(render_state.capture_height, c.captured ? 1024 : 0) << c.name;
         if (c.captured) {
-            EXPECT_NE(capture_texture, 0u) << c.name;
-            EXPECT_EQ(bound, (GLint)capture_texture) << c.name;
+            EXPECT_NE(render_state.capture_texture, 0u) << c.name;
+            EXPECT_EQ(bound, (GLint)render_state.capture_texture) << c.name;
         }
     }
 }

@@ -53,7 +53,6 @@ TEST(BodyVisibility, FollowsDistanceFadeAndFlicker) {
         EXPECT_NEAR(seen.brightness, c.brightness, VALUE_TOLERANCE) << c.name;
         EXPECT_NEAR(seen.alpha, c.alpha, VALUE_TOLERANCE) << c.name;
         EXPECT_NEAR(seen.nearness, c.nearness, VALUE_TOLERANCE) << c.name;
-        EXPECT_NEAR(seen.line_width, c.width, VALUE_TOLERANCE) << c.name;
         EXPECT_NEAR(body_line_width(c.nearness), c.width, VALUE_TOLERANCE) << c.name;
     }
 }

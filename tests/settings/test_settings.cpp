@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+using prismfall::settings;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::settings;
+
 namespace {
 
 namespace fs = std::filesystem;

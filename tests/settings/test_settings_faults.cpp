@@ -29,6 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using prismfall::settings;
+
 namespace {
 
 namespace fs = std::filesystem;

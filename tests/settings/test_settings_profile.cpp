@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using prismfall::settings;
+
 namespace {
 
 const char* const UNUSUAL_NAME = "\xc5\x81ukasz"; // Łukasz in UTF-8

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr double PI = std::numbers::pi;
@@ -82,9 +84,9 @@ bool has_edge(const ShapeMesh& mesh, int a, int b) {
 TEST_F(Animated, CountsOfTheSixteen) {
     register_all();
     refresh_animated_shapes(0.0f);
-    ASSERT_EQ(animated_shape_count, 16);
+    ASSERT_EQ(shape_state.animated_shape_count, 16);
     for (int i = 0; i < 16; ++i) {
-        const ShapeMesh& mesh = catalogue.meshes[animated_shapes[i].shape];
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[shape_state.animated_shapes[i].shape];
         EXPECT_EQ(mesh.vertex_count, AT_START[i].vertices) << AT_START[i].figure;
         EXPECT_EQ(mesh.edge_count, AT_START[i].edges) << AT_START[i].figure;
     }
@@ -254,27 +256,27 @@ TEST_F(Animated, RegistryHoldsTwentyFourAndIgnoresTheRest) {
         register_animated_shape(ANIMATED_FIGURES[i % 16]);
         if (i == 3) claim_shape(); // and one between them
     }
-    EXPECT_EQ(animated_shape_count, 24);
-    EXPECT_EQ(catalogue.shape_count, 26);
-    EXPECT_EQ(animated_shapes[0].shape, 1);
-    EXPECT_EQ(animated_shapes[3].shape, 4);
-    EXPECT_EQ(animated_shapes[4].shape, 6);
-    EXPECT_EQ(animated_shapes[23].shape, 25);
+    EXPECT_EQ(shape_state.animated_shape_count, 24);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 26);
+    EXPECT_EQ(shape_state.animated_shapes[0].shape, 1);
+    EXPECT_EQ(shape_state.animated_shapes[3].shape, 4);
+    EXPECT_EQ(shape_state.animated_shapes[4].shape, 6);
+    EXPECT_EQ(shape_state.animated_shapes[23].shape, 25);
 
     register_animated_shape(animate_fan);
-    EXPECT_EQ(animated_shape_count, 24);
-    EXPECT_EQ(catalogue.shape_count, 26);
+    EXPECT_EQ(shape_state.animated_shape_count, 24);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 26);
 
     reset_animated_shapes();
-    EXPECT_EQ(animated_shape_count, 0);
+    EXPECT_EQ(shape_state.animated_shape_count, 0);
     register_animated_shape(animate_fan);
-    EXPECT_EQ(animated_shapes[0].shape, 26);
+    EXPECT_EQ(shape_state.animated_shapes[0].shape, 26);
 }
 
 TEST_F(Animated, RefreshResetsEachSlotBeforeItsFigure) {
     register_all();
-    for (int i = 0; i < animated_shape_count; ++i) {
-        ShapeMesh& slot = catalogue.meshes[animated_shapes[i].shape];
+    for (int i = 0; i < shape_state.animated_shape_count; ++i) {
+        ShapeMesh& slot = shape_state.catalogue.meshes[shape_state.animated_shapes[i].shape];
         slot.dims = 6;
         slot.vertex_count = MAX_MESH_VERTICES;
         slot.edge_count = MAX_MESH_EDGES;
@@ -284,7 +286,7 @@ TEST_F(Animated, RefreshResetsEachSlotBeforeItsFigure) {
     }
     refresh_animated_shapes(0.0f);
     for (int i = 0; i < 16; ++i) {
-        const ShapeMesh& slot = catalogue.meshes[animated_shapes[i].shape];
+        const ShapeMesh& slot = shape_state.catalogue.meshes[shape_state.animated_shapes[i].shape];
         EXPECT_EQ(slot.dims, 3) << AT_START[i].figure;
         EXPECT_EQ(slot.vertex_count, AT_START[i].vertices) << AT_START[i].figure;
         EXPECT_EQ(slot.edge_count, AT_START[i].edges) << AT_START[i].figure;
@@ -305,7 +307,8 @@ TEST_F(Animated, SweepStaysWithinTheLimits) {
         const float t = (float)(step * 0.01);
         refresh_animated_shapes(t);
         for (int i = 0; i < 16; ++i) {
-            const ShapeMesh& mesh = catalogue.meshes[animated_shapes[i].shape];
+            const ShapeMesh& mesh =
+                shape_state.catalogue.meshes[shape_state.animated_shapes[i].shape];
             ASSERT_LE(mesh.vertex_count, MAX_MESH_VERTICES);
             ASSERT_LE(mesh.edge_count, MAX_MESH_EDGES);
             for (int e = 0; e < mesh.edge_count; ++e) {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 class BuildShapes : public FreshCatalogueTest {};
@@ -31,10 +33,10 @@ int common_degree(const ShapeMesh& mesh) {
 // Registers one shape after a few padding slots, so that a shape writing to a fixed index or
 // claiming more than its slot shows up.
 const ShapeMesh& build_one(void (*make)()) {
-    catalogue.shape_count = 7;
+    shape_state.catalogue.shape_count = 7;
     make();
-    EXPECT_EQ(catalogue.shape_count, 8) << "claims exactly one slot";
-    return catalogue.meshes[7];
+    EXPECT_EQ(shape_state.catalogue.shape_count, 8) << "claims exactly one slot";
+    return shape_state.catalogue.meshes[7];
 }
 
 struct SizeCase {
@@ -193,12 +195,12 @@ TEST_F(BuildShapes, DoubleHelixRungsJoinEverySecondStepFromEndToEnd) {
 }
 
 TEST_F(BuildShapes, PrismPairKeepsItsRawCoordinatesAndMarksTheFirstSlot) {
-    catalogue.shape_count = 487;
+    shape_state.catalogue.shape_count = 487;
     make_prism_pair();
-    EXPECT_EQ(catalogue.shape_count, 489);
-    EXPECT_EQ(prism_shape, 487);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 489);
+    EXPECT_EQ(shape_state.prism_shape, 487);
 
-    const ShapeMesh& prism = catalogue.meshes[487];
+    const ShapeMesh& prism = shape_state.catalogue.meshes[487];
     const float triangle[3][2] = {{-0.6f, -0.45f}, {0.6f, -0.45f}, {0.0f, 0.72f}};
     ASSERT_EQ(prism.vertex_count, 6);
     for (int v = 0; v < 6; ++v) {
@@ -210,7 +212,7 @@ TEST_F(BuildShapes, PrismPairKeepsItsRawCoordinatesAndMarksTheFirstSlot) {
               (std::vector<std::pair<int, int>>{
                   {0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}}));
 
-    const ShapeMesh& flat = catalogue.meshes[488];
+    const ShapeMesh& flat = shape_state.catalogue.meshes[488];
     ASSERT_EQ(flat.vertex_count, 3);
     for (int v = 0; v < 3; ++v) {
         EXPECT_EQ(flat.vertices[v][0], triangle[v][0]);
@@ -221,16 +223,16 @@ TEST_F(BuildShapes, PrismPairKeepsItsRawCoordinatesAndMarksTheFirstSlot) {
 }
 
 TEST_F(BuildShapes, ReservedClockSlotsAreFilledAtOnce) {
-    catalogue.shape_count = 134;
+    shape_state.catalogue.shape_count = 134;
     reserve_clock_shapes();
-    EXPECT_EQ(catalogue.shape_count, 138);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 138);
     const int expected_vertices[4] = {52, 104, 36, 72};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(clock_shapes[i], 134 + i);
-        const ShapeMesh& mesh = catalogue.meshes[134 + i];
+        EXPECT_EQ(shape_state.clock_shapes[i], 134 + i);
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[134 + i];
         EXPECT_EQ(mesh.dims, 3);
         EXPECT_EQ(mesh.vertex_count, expected_vertices[i]);
         EXPECT_GT(mesh.edge_count, 0);
     }
-    EXPECT_EQ(catalogue.meshes[135].edge_count, 130);
+    EXPECT_EQ(shape_state.catalogue.meshes[135].edge_count, 130);
 }

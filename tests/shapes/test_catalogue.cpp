@@ -12,6 +12,8 @@
 #include "shapes/mesh.h"
 #include "shapes/mesh_checks.h"
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr int CATALOGUE_ENTRIES = 532;    // entries of every build
@@ -20,8 +22,8 @@ constexpr int FIRST_CLOCK = 134;          // the four clock slots, 134..137
 constexpr double RADIUS_TOLERANCE = 1e-5; // float precision of a finished radius
 
 bool is_animated(int index) {
-    for (int i = 0; i < animated_shape_count; ++i) {
-        if (animated_shapes[i].shape == index) return true;
+    for (int i = 0; i < shape_state.animated_shape_count; ++i) {
+        if (shape_state.animated_shapes[i].shape == index) return true;
     }
     return false;
 }
@@ -32,20 +34,21 @@ class Catalogue : public ::testing::Test {
         srand(7);
         build_catalogue();
     }
-    static const ShapeMesh& at(int index) { return catalogue.meshes[index]; }
+    static const ShapeMesh& at(int index) { return shape_state.catalogue.meshes[index]; }
 };
 
 TEST_F(Catalogue, HoldsEveryEntryWithTheSpecialMarkers) {
-    EXPECT_EQ(catalogue.shape_count, CATALOGUE_ENTRIES);
-    EXPECT_EQ(magnifier_shape, 287);
-    EXPECT_EQ(glass_ball_shape, 489);
-    EXPECT_EQ(mirror_ball_shape, 491);
-    EXPECT_EQ(prism_shape, 487);
+    EXPECT_EQ(shape_state.catalogue.shape_count, CATALOGUE_ENTRIES);
+    EXPECT_EQ(shape_state.magnifier_shape, 287);
+    EXPECT_EQ(shape_state.glass_ball_shape, 489);
+    EXPECT_EQ(shape_state.mirror_ball_shape, 491);
+    EXPECT_EQ(shape_state.prism_shape, 487);
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(clock_shapes[k], FIRST_CLOCK + k);
-    ASSERT_EQ(animated_shape_count, 16);
+        EXPECT_EQ(shape_state.clock_shapes[k], FIRST_CLOCK + k);
+    ASSERT_EQ(shape_state.animated_shape_count, 16);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(animated_shapes[i].shape, i < 10 ? 391 + 2 * i : 493 + 2 * (i - 10)) << i;
+        EXPECT_EQ(shape_state.animated_shapes[i].shape, i < 10 ? 391 + 2 * i : 493 + 2 * (i - 10))
+            << i;
 }
 
 TEST_F(Catalogue, OnlyThePolytopesOfFourToSixDimensionsLeaveThree) {
@@ -55,7 +58,7 @@ TEST_F(Catalogue, OnlyThePolytopesOfFourToSixDimensionsLeaveThree) {
     constexpr HighEntry high[] = {{505, 5}, {506, 4}, {507, 5}, {508, 6}, {509, 4},
                                   {510, 5}, {511, 6}, {512, 4}, {513, 6}};
     int found = 0;
-    for (int i = 0; i < catalogue.shape_count; ++i) {
+    for (int i = 0; i < shape_state.catalogue.shape_count; ++i) {
         if (at(i).dims == 3) continue;
         ASSERT_LT(found, 9) << "unexpected dims at " << i;
         EXPECT_EQ(i, high[found].index);
@@ -107,7 +110,7 @@ TEST_F(Catalogue, EntriesLandWhereTheOrderPutsThem) {
 }
 
 TEST_F(Catalogue, EveryEdgeJoinsTwoStoredVertices) {
-    for (int i = 0; i < catalogue.shape_count; ++i) {
+    for (int i = 0; i < shape_state.catalogue.shape_count; ++i) {
         const ShapeMesh& mesh = at(i);
         ASSERT_LE(mesh.vertex_count, MAX_MESH_VERTICES);
         ASSERT_LE(mesh.edge_count, MAX_MESH_EDGES);
@@ -121,8 +124,8 @@ TEST_F(Catalogue, EveryEdgeJoinsTwoStoredVertices) {
 }
 
 TEST_F(Catalogue, FinishedEntriesHaveUnitRadiusAndTheLensesAndPrismKeepTheirOwn) {
-    for (int i = 0; i < catalogue.shape_count; ++i) {
-        if (i >= prism_shape && i <= mirror_ball_shape + 1) continue;
+    for (int i = 0; i < shape_state.catalogue.shape_count; ++i) {
+        if (i >= shape_state.prism_shape && i <= shape_state.mirror_ball_shape + 1) continue;
         if (is_animated(i)) continue;
         EXPECT_NEAR(farthest_radius(at(i)), 1.0, RADIUS_TOLERANCE) << "index " << i;
     }
@@ -157,14 +160,14 @@ TEST_F(Catalogue, TheDieRegisteredTwiceGivesIdenticalFlatEntries) {
 TEST(CatalogueBuild, TwoBuildsDifferOnlyInTheClocksAndTheAsteroids) {
     srand(1);
     build_catalogue();
-    auto first = std::make_unique<ShapeCatalogue>(catalogue);
+    auto first = std::make_unique<ShapeCatalogue>(shape_state.catalogue);
     srand(2);
     build_catalogue();
-    ASSERT_EQ(first->shape_count, catalogue.shape_count);
+    ASSERT_EQ(first->shape_count, shape_state.catalogue.shape_count);
     int rocks_differing = 0;
-    for (int i = 0; i < catalogue.shape_count; ++i) {
-        const bool same =
-            std::memcmp(&first->meshes[i], &catalogue.meshes[i], sizeof(ShapeMesh)) == 0;
+    for (int i = 0; i < shape_state.catalogue.shape_count; ++i) {
+        const bool same = std::memcmp(&first->meshes[i], &shape_state.catalogue.meshes[i],
+                                      sizeof(ShapeMesh)) == 0;
         if (i >= FIRST_ASTEROID) {
             rocks_differing += !same;
             continue;

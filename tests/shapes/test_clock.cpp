@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 class Clock : public FreshCatalogueTest {};
@@ -46,8 +48,8 @@ void expect_unit_clock_record(const ShapeMesh& mesh) {
 
 // Four claimed records holding stale geometry of another shape, named by clock_shapes.
 void reserve_stale_clock_records() {
-    for (int32_t& slot : clock_shapes) {
-        slot = catalogue.shape_count;
+    for (int32_t& slot : shape_state.clock_shapes) {
+        slot = shape_state.catalogue.shape_count;
         ShapeMesh& mesh = claim_shape();
         mesh.dims = 5;
         for (int i = 0; i < 100; ++i) {
@@ -178,59 +180,59 @@ TEST_F(Clock, DigitCellsJoinTheirGridPointsSegmentBySegment) {
 }
 
 TEST_F(Clock, RefreshRewritesTheFourRecordsInPlaceAtUnitRadius) {
-    catalogue.shape_count = 134;
+    shape_state.catalogue.shape_count = 134;
     reserve_stale_clock_records();
     refresh_clock_shapes_at(10, 8, 30);
-    EXPECT_EQ(catalogue.shape_count, 138);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 138);
     const int expected[4][2] = {{52, 39}, {104, 130}, {36, 33}, {72, 102}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const ShapeMesh& mesh = catalogue.meshes[134 + i];
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[134 + i];
         EXPECT_EQ(mesh.vertex_count, expected[i][0]);
         EXPECT_EQ(mesh.edge_count, expected[i][1]);
         expect_unit_clock_record(mesh);
     }
     // The extruded analogue face keeps the flat face's picture in its front copy.
-    const ShapeMesh& flat = catalogue.meshes[134];
-    const ShapeMesh& thick = catalogue.meshes[135];
+    const ShapeMesh& flat = shape_state.catalogue.meshes[134];
+    const ShapeMesh& thick = shape_state.catalogue.meshes[135];
     EXPECT_GT(thick.vertices[0][2], 0.0f);
     EXPECT_LT(thick.vertices[52][2], 0.0f);
     EXPECT_NEAR(thick.vertices[51][0] / thick.vertices[0][0] * flat.vertices[0][0],
                 flat.vertices[51][0], 1e-5);
 
     // The digital display's points do not move with the time; only its edges change.
-    ShapeMesh before = catalogue.meshes[136];
+    ShapeMesh before = shape_state.catalogue.meshes[136];
     refresh_clock_shapes_at(11, 11, 0);
-    const ShapeMesh& after = catalogue.meshes[136];
+    const ShapeMesh& after = shape_state.catalogue.meshes[136];
     EXPECT_EQ(after.edge_count, 20);
     for (int i = 0; i < 36; ++i) {
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(after.vertices[i][k], before.vertices[i][k]);
     }
-    EXPECT_EQ(catalogue.meshes[137].edge_count, 2 * 20 + 36);
+    EXPECT_EQ(shape_state.catalogue.meshes[137].edge_count, 2 * 20 + 36);
 }
 
 TEST_F(Clock, RefreshFromTheLocalTimeFillsTheRecords) {
-    catalogue.shape_count = 10;
+    shape_state.catalogue.shape_count = 10;
     reserve_stale_clock_records();
     refresh_clock_shapes();
-    EXPECT_EQ(catalogue.meshes[10].vertex_count, 52);
-    EXPECT_EQ(catalogue.meshes[11].vertex_count, 104);
-    EXPECT_EQ(catalogue.meshes[12].vertex_count, 36);
-    EXPECT_EQ(catalogue.meshes[13].vertex_count, 72);
+    EXPECT_EQ(shape_state.catalogue.meshes[10].vertex_count, 52);
+    EXPECT_EQ(shape_state.catalogue.meshes[11].vertex_count, 104);
+    EXPECT_EQ(shape_state.catalogue.meshes[12].vertex_count, 36);
+    EXPECT_EQ(shape_state.catalogue.meshes[13].vertex_count, 72);
     for (int i = 10; i < 14; ++i)
-        expect_unit_clock_record(catalogue.meshes[i]);
+        expect_unit_clock_record(shape_state.catalogue.meshes[i]);
 }
 
 TEST_F(Clock, RefreshDoesNothingWithoutReservedClocks) {
     reserve_stale_clock_records();
-    clock_shapes[0] = -1;
+    shape_state.clock_shapes[0] = -1;
     refresh_clock_shapes_at(10, 8, 30);
     refresh_clock_shapes();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(catalogue.meshes[i].dims, 5);
-        EXPECT_EQ(catalogue.meshes[i].vertex_count, 100);
-        EXPECT_EQ(catalogue.meshes[i].edge_count, 300);
-        EXPECT_EQ(catalogue.meshes[i].vertices[3][0], 27.0f);
+        EXPECT_EQ(shape_state.catalogue.meshes[i].dims, 5);
+        EXPECT_EQ(shape_state.catalogue.meshes[i].vertex_count, 100);
+        EXPECT_EQ(shape_state.catalogue.meshes[i].edge_count, 300);
+        EXPECT_EQ(shape_state.catalogue.meshes[i].vertices[3][0], 27.0f);
     }
 }

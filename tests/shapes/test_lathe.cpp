@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 class Lathe : public FreshCatalogueTest {};
@@ -63,8 +65,8 @@ TEST_F(Lathe, EveryObjectFillsOneFinishedSlotWithItsCounts) {
         SCOPED_TRACE(c.name);
         reset_catalogue();
         c.make();
-        ASSERT_EQ(catalogue.shape_count, 1);
-        const ShapeMesh& mesh = catalogue.meshes[0];
+        ASSERT_EQ(shape_state.catalogue.shape_count, 1);
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
         EXPECT_EQ(mesh.dims, 3);
         EXPECT_EQ(mesh.vertex_count, c.vertices);
         EXPECT_EQ(mesh.edge_count, c.edges);
@@ -139,13 +141,13 @@ TEST_F(Lathe, HandMadeStrokesFollowTheTurnedBody) {
         SCOPED_TRACE(c.name);
         reset_catalogue();
         c.make();
-        EXPECT_EQ(last_edges(catalogue.meshes[0], (int)c.tail.size()), c.tail);
+        EXPECT_EQ(last_edges(shape_state.catalogue.meshes[0], (int)c.tail.size()), c.tail);
     }
 }
 
 TEST_F(Lathe, GyroscopeWheelHasStrutsSpokesAxleAndOuterRing) {
     make_gyroscope();
-    const EdgeList edges = edge_list(catalogue.meshes[0]);
+    const EdgeList edges = edge_list(shape_state.catalogue.meshes[0]);
     ASSERT_EQ(edges.size(), 65u);
     EXPECT_EQ(edges[15], (std::pair<int, int>{15, 0}));
     EXPECT_EQ(edges[31], (std::pair<int, int>{31, 16}));
@@ -157,7 +159,7 @@ TEST_F(Lathe, GyroscopeWheelHasStrutsSpokesAxleAndOuterRing) {
     EXPECT_EQ(edges[45], (std::pair<int, int>{35, 36}));
     EXPECT_EQ(edges[64], (std::pair<int, int>{54, 35}));
     // Every part is symmetric about the hub, so finishing leaves it at the origin.
-    expect_point(catalogue.meshes[0], 32, 0, 0, 0);
+    expect_point(shape_state.catalogue.meshes[0], 32, 0, 0, 0);
 }
 
 TEST_F(Lathe, FlatCircleAndSegmentAppendInOrder) {
@@ -266,7 +268,7 @@ TEST_F(Lathe, AsteroidsAreRandomConvexRocks) {
         srand(seed);
         make_asteroid();
         const int after = rand();
-        const ShapeMesh& mesh = catalogue.meshes[0];
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
         const int n = mesh.vertex_count;
         ASSERT_GE(n, 7);
         ASSERT_LE(n, 26);
@@ -311,7 +313,7 @@ TEST_F(Lathe, AsteroidPointsTakeHeightAngleAndDepthFromConsecutiveDraws) {
     finish_mesh(expected);
     srand(SEED);
     make_asteroid();
-    const ShapeMesh& rock = catalogue.meshes[1];
+    const ShapeMesh& rock = shape_state.catalogue.meshes[1];
     ASSERT_EQ(rock.vertex_count, n);
     EXPECT_EQ(std::memcmp(rock.vertices, expected.vertices, sizeof rock.vertices), 0);
     EXPECT_EQ(edge_list(rock), edge_list(expected));
@@ -323,9 +325,9 @@ TEST_F(Lathe, SameSeedGivesTheSameRock) {
     srand(2024);
     make_asteroid();
     make_asteroid(); // the sequence goes on: a different rock
-    const ShapeMesh& a = catalogue.meshes[0];
-    const ShapeMesh& b = catalogue.meshes[1];
-    const ShapeMesh& c = catalogue.meshes[2];
+    const ShapeMesh& a = shape_state.catalogue.meshes[0];
+    const ShapeMesh& b = shape_state.catalogue.meshes[1];
+    const ShapeMesh& c = shape_state.catalogue.meshes[2];
     ASSERT_EQ(a.vertex_count, b.vertex_count);
     ASSERT_EQ(a.edge_count, b.edge_count);
     EXPECT_EQ(std::memcmp(a.vertices, b.vertices, sizeof a.vertices), 0);

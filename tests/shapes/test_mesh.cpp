@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 class Mesh : public FreshCatalogueTest {};
@@ -15,32 +17,32 @@ class Mesh : public FreshCatalogueTest {};
 } // namespace
 
 TEST_F(Mesh, ClaimResetsTheHeaderAndCountsSlots) {
-    EXPECT_EQ(catalogue.shape_count, 0);
-    EXPECT_EQ(magnifier_shape, -2);
-    EXPECT_EQ(glass_ball_shape, -2);
-    EXPECT_EQ(mirror_ball_shape, -2);
-    EXPECT_EQ(prism_shape, -2);
-    for (int32_t slot : clock_shapes)
+    EXPECT_EQ(shape_state.catalogue.shape_count, 0);
+    EXPECT_EQ(shape_state.magnifier_shape, -2);
+    EXPECT_EQ(shape_state.glass_ball_shape, -2);
+    EXPECT_EQ(shape_state.mirror_ball_shape, -2);
+    EXPECT_EQ(shape_state.prism_shape, -2);
+    for (int32_t slot : shape_state.clock_shapes)
         EXPECT_EQ(slot, -1);
 
     ShapeMesh& first = claim_shape();
     first.dims = 5;
     add_cube_corners(first);
     mesh_add_edge(first, 0, 1);
-    catalogue.shape_count = 0; // claim the same slot again, as the per-frame shapes do
+    shape_state.catalogue.shape_count = 0; // claim the same slot again, as the per-frame shapes do
     ShapeMesh& again = claim_shape();
-    EXPECT_EQ(&again, &catalogue.meshes[0]);
+    EXPECT_EQ(&again, &shape_state.catalogue.meshes[0]);
     EXPECT_EQ(again.dims, 3);
     EXPECT_EQ(again.vertex_count, 0);
     EXPECT_EQ(again.edge_count, 0);
-    EXPECT_EQ(&claim_shape(), &catalogue.meshes[1]);
-    EXPECT_EQ(catalogue.shape_count, 2);
+    EXPECT_EQ(&claim_shape(), &shape_state.catalogue.meshes[1]);
+    EXPECT_EQ(shape_state.catalogue.shape_count, 2);
 }
 
 TEST_F(Mesh, ClaimingPastTheCapacityStopsWithAMessage) {
-    catalogue.shape_count = MAX_SHAPES - 1;
+    shape_state.catalogue.shape_count = MAX_SHAPES - 1;
     claim_shape(); // the 720th slot is the last one
-    EXPECT_EQ(catalogue.shape_count, MAX_SHAPES);
+    EXPECT_EQ(shape_state.catalogue.shape_count, MAX_SHAPES);
     EXPECT_DEATH(claim_shape(), "shape catalogue is full");
 }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586;
@@ -563,8 +565,8 @@ TEST_F(ShapeValues, EveryVertexFollowsItsConstruction) {
         SCOPED_TRACE(c.name);
         reset_catalogue();
         c.make();
-        ASSERT_EQ(catalogue.shape_count, 1);
-        const ShapeMesh& mesh = catalogue.meshes[0];
+        ASSERT_EQ(shape_state.catalogue.shape_count, 1);
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
         Expected e = c.expected();
         if (c.finished) e.finish();
         ASSERT_EQ(mesh.dims, e.dims);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr double PI = std::numbers::pi;
@@ -349,14 +351,14 @@ TEST_F(SketchConversion, ExtrusionStopsAtTheMeshEdgeCapacity) {
 TEST_F(SketchConversion, RegistrationFillsConsecutiveSlotsFlatFirst) {
     drawing_calls = 0;
     register_outline(counting_square);
-    ASSERT_EQ(catalogue.shape_count, 2);
+    ASSERT_EQ(shape_state.catalogue.shape_count, 2);
     EXPECT_EQ(drawing_calls, 2);
     for (const auto& counts : counts_seen_on_entry) {
         EXPECT_EQ(counts[0], 0);
         EXPECT_EQ(counts[1], 0);
     }
-    const ShapeMesh& flat = catalogue.meshes[0];
-    const ShapeMesh& prism = catalogue.meshes[1];
+    const ShapeMesh& flat = shape_state.catalogue.meshes[0];
+    const ShapeMesh& prism = shape_state.catalogue.meshes[1];
     EXPECT_EQ(flat.vertex_count, 4);
     EXPECT_EQ(flat.edge_count, 4);
     for (int i = 0; i < 4; ++i)
@@ -368,15 +370,15 @@ TEST_F(SketchConversion, RegistrationFillsConsecutiveSlotsFlatFirst) {
     drawing_calls = 0;
     register_outline_flat(counting_square);
     EXPECT_EQ(drawing_calls, 1);
-    ASSERT_EQ(catalogue.shape_count, 3);
-    EXPECT_EQ(catalogue.meshes[2].vertex_count, 4);
-    EXPECT_EQ(edge_list(catalogue.meshes[2]), edge_list(flat));
+    ASSERT_EQ(shape_state.catalogue.shape_count, 3);
+    EXPECT_EQ(shape_state.catalogue.meshes[2].vertex_count, 4);
+    EXPECT_EQ(edge_list(shape_state.catalogue.meshes[2]), edge_list(flat));
 
     const OutlineSketch ring = ring_sketch(5);
     register_sketch(ring, 0.0);
     register_sketch(ring, 0.25);
-    ASSERT_EQ(catalogue.shape_count, 5);
-    EXPECT_EQ(catalogue.meshes[3].vertex_count, 5);
-    EXPECT_EQ(catalogue.meshes[4].vertex_count, 10);
-    EXPECT_EQ(catalogue.meshes[4].edge_count, 15);
+    ASSERT_EQ(shape_state.catalogue.shape_count, 5);
+    EXPECT_EQ(shape_state.catalogue.meshes[3].vertex_count, 5);
+    EXPECT_EQ(shape_state.catalogue.meshes[4].vertex_count, 10);
+    EXPECT_EQ(shape_state.catalogue.meshes[4].edge_count, 15);
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using prismfall::shape_state;
+
 namespace {
 
 class Solids : public FreshCatalogueTest {};
@@ -80,8 +82,8 @@ TEST_F(Solids, EveryGeneratorFillsOneSlotWithItsCounts) {
         SCOPED_TRACE(c.name);
         reset_catalogue();
         c.make();
-        ASSERT_EQ(catalogue.shape_count, 1);
-        const ShapeMesh& mesh = catalogue.meshes[0];
+        ASSERT_EQ(shape_state.catalogue.shape_count, 1);
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
         EXPECT_EQ(mesh.vertex_count, c.vertices);
         EXPECT_EQ(mesh.edge_count, c.edges);
         EXPECT_EQ(mesh.dims, c.dims);
@@ -152,13 +154,13 @@ TEST_F(Solids, EdgesComeInTheirDesignedOrder) {
         SCOPED_TRACE(c.name);
         reset_catalogue();
         c.make();
-        EXPECT_EQ(edge_list(catalogue.meshes[0]), c.edges);
+        EXPECT_EQ(edge_list(shape_state.catalogue.meshes[0]), c.edges);
     }
 }
 
 TEST_F(Solids, TesseractHasHalfUnitCornersAndAxisParallelEdges) {
     make_hypercube(4);
-    const ShapeMesh& mesh = catalogue.meshes[0];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
     for (int v = 0; v < 16; ++v) {
         for (int k = 0; k < 4; ++k)
             EXPECT_FLOAT_EQ(mesh.vertices[v][k], (v >> k) & 1 ? 0.5f : -0.5f);
@@ -172,11 +174,11 @@ TEST_F(Solids, TesseractHasHalfUnitCornersAndAxisParallelEdges) {
 
 TEST_F(Solids, OrthoplexAndSimplexJoinExactlyTheRightPairs) {
     make_cross_polytope(3);
-    for (const auto& [a, b] : edge_list(catalogue.meshes[0]))
+    for (const auto& [a, b] : edge_list(shape_state.catalogue.meshes[0]))
         EXPECT_NE(a / 2, b / 2) << a << "-" << b << " is a diameter";
 
     make_simplex(5);
-    const ShapeMesh& simplex = catalogue.meshes[1];
+    const ShapeMesh& simplex = shape_state.catalogue.meshes[1];
     std::set<std::pair<int, int>> pairs;
     for (const auto& edge : edge_list(simplex))
         pairs.insert(edge);
@@ -187,7 +189,7 @@ TEST_F(Solids, OrthoplexAndSimplexJoinExactlyTheRightPairs) {
 
 TEST_F(Solids, BipyramidScalesItsApexesToUnitLength) {
     make_bipyramid(3);
-    const ShapeMesh& mesh = catalogue.meshes[0];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
     for (int v = 0; v < 3; ++v) {
         EXPECT_NEAR(radius_of(mesh, v), 0.8, 1e-6);
         EXPECT_NEAR(mesh.vertices[v][2], 0.0, 1e-7);
@@ -199,7 +201,7 @@ TEST_F(Solids, BipyramidScalesItsApexesToUnitLength) {
 
 TEST_F(Solids, ShortenedSpikesMoveTheCentreOffTheOrigin) {
     make_spike_ball(0, 0.55, 0);
-    const ShapeMesh& mesh = catalogue.meshes[0];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
     // Rays 1, 3, 5 point along -x, -y, -z and are shortened, so the mean lies toward +x+y+z.
     for (int k = 0; k < 3; ++k)
         EXPECT_LT(mesh.vertices[0][k], -0.01f);
@@ -211,7 +213,7 @@ TEST_F(Solids, ShortenedSpikesMoveTheCentreOffTheOrigin) {
 
 TEST_F(Solids, SpikeCapsSitOnTheTipsAcrossTheRay) {
     make_spike_ball(1, 0, 1);
-    const ShapeMesh& mesh = catalogue.meshes[0];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
     // Ray 0 points to (-1, -1, -1): tip 1, its pentagon 2..6, edges (0,1) then the ring.
     const EdgeList first_ray = {{0, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 2}};
     const EdgeList edges = edge_list(mesh);
@@ -229,7 +231,7 @@ TEST_F(Solids, SpikeCapsSitOnTheTipsAcrossTheRay) {
 
 TEST_F(Solids, TorusUsesEverySlotWithFourEdgesPerVertex) {
     make_torus();
-    const ShapeMesh& mesh = catalogue.meshes[0];
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[0];
     EXPECT_EQ(mesh.vertex_count, MAX_MESH_VERTICES);
     std::vector<int> degree(MAX_MESH_VERTICES, 0);
     for (const auto& [a, b] : edge_list(mesh)) {
@@ -248,8 +250,8 @@ TEST_F(Solids, TorusUsesEverySlotWithFourEdgesPerVertex) {
 TEST_F(Solids, LensesKeepTheirRawRadii) {
     make_lens_sphere();
     make_lens_disc();
-    const ShapeMesh& sphere = catalogue.meshes[0];
-    const ShapeMesh& disc = catalogue.meshes[1];
+    const ShapeMesh& sphere = shape_state.catalogue.meshes[0];
+    const ShapeMesh& disc = shape_state.catalogue.meshes[1];
     for (int v = 0; v < sphere.vertex_count; ++v)
         EXPECT_NEAR(radius_of(sphere, v), 0.9, 1e-6) << "vertex " << v;
     for (int v = 0; v < disc.vertex_count; ++v)
@@ -368,14 +370,14 @@ TEST_F(Solids, DirectionSetsTwoAndThreeAreTheIcosahedronAndDodecahedron) {
 
 TEST_F(Solids, StarTwentyRaysAreEqualAndMoleculeBondsEndInHexagons) {
     make_star_twenty();
-    const ShapeMesh& star = catalogue.meshes[0];
+    const ShapeMesh& star = shape_state.catalogue.meshes[0];
     // The centre stays put: opposite rays cancel.
     expect_point(star, 0, 0, 0, 0);
     for (int v = 1; v <= 20; ++v)
         EXPECT_NEAR(radius_of(star, v), 1.0, 1e-6);
 
     make_molecule(0);
-    const ShapeMesh& molecule = catalogue.meshes[1];
+    const ShapeMesh& molecule = shape_state.catalogue.meshes[1];
     // Centre 0, core hexagon 1..6, then per bond a tip and its hexagon of 0.17 around it.
     EXPECT_EQ(molecule.edges[6][0], 0);
     EXPECT_EQ(molecule.edges[6][1], 7);

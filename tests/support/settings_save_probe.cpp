@@ -5,6 +5,8 @@
 // to it alone.
 #include "settings/settings.h"
 
+using prismfall::settings;
+
 int main() {
     load_settings();
     settings.glow = 77.0f;

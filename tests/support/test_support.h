@@ -1,5 +1,6 @@
 // Small fixtures shared by the test programs: temporary folders, environment overrides, files,
-// and running one of the built programs as a child process.
+// and running one of the built programs as a child process. Nothing here needs a display or GL
+// (support/display.h has those).
 #pragma once
 
 #include <functional>
@@ -65,54 +66,23 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
                           const std::string& cwd = "", double timeout_seconds = 30.0,
                           const std::function<void()>& while_running = {});
 
+// Tests that change the machine (a package installed and removed) or start an X server as root
+// (Xorg with the dummy driver) run only when the environment asks for them, as scripts/test does:
+// a contributor running the suite gets nothing installed on the machine unasked.
+inline constexpr const char* SYSTEM_TESTS_VARIABLE = "PRISMFALL_SYSTEM_TESTS"; // 1 asks for them
+bool system_tests_asked();
+// What such a test says when it skips unasked: what it would do, and how to ask for it.
+std::string not_asked_reason(const std::string& what);
+
 // A value of this build's CMake cache ("NAME:TYPE=value"), or "" when it has none.
 std::string cmake_cache_value(const std::string& name);
+
+#ifndef _WIN32
+// Leaves the sanitizer runtime, which the sanitizer build preloads into the tests, out of the
+// system's helpers started from here on (Xvfb, xdotool, the shell).
+void drop_test_preload();
+#endif
 
 // Runs a shell command line (sh on POSIX, cmd.exe on Windows) and returns its exit status (-1
 // when it did not exit normally).
 int run_shell(const std::string& command);
-
-// Starts an X server (the program and its arguments; "-displayfd FD" is added) with standard
-// input and output on /dev/null and without the sanitizer preload, and waits until it accepts
-// connections. Returns its process id (-1 when it could not be started) and sets name to its
-// display (such as ":93"), empty when it reported none.
-int start_x_server(const std::vector<std::string>& command, std::string& name);
-
-// An X server of the test's own (Xvfb, 1280 x 1024), so that input sent to it reaches only the
-// programs the test starts there, whatever else runs beside it. name is empty when it could not
-// be started, and always on Windows, which has no X server to start.
-struct PrivateDisplay {
-    // reset_when_idle: a server that resets whenever its last client leaves, as one started
-    // without -noreset does.
-    explicit PrivateDisplay(bool reset_when_idle = false);
-    ~PrivateDisplay();
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-    std::string name; // such as ":93"
-    int pid = -1;
-};
-
-// True when a display is reachable (the GL tests skip themselves otherwise): DISPLAY on X11;
-// always on Windows, where every session has its desktop.
-bool display_available();
-
-// The one rule for a test that needs a GL window: without an X display it is skipped; with one,
-// a window that cannot be had (after HiddenGlWindow's tries) fails it. For a test body or SetUp.
-#define SKIP_WITHOUT_DISPLAY()                                                                     \
-    do {                                                                                           \
-        if (!display_available()) GTEST_SKIP() << "no X display";                                  \
-    } while (0)
-
-struct GLFWwindow;
-
-// GLFW and a hidden window of the given size (samples per pixel, 0 for exact pixels) with its
-// context current, both ended with the scope. An X server that resets when its last client
-// leaves refuses connections for a moment, so a failed start is tried again a few times, a
-// little apart. window is null when no display or still no window could be had.
-struct HiddenGlWindow {
-    HiddenGlWindow(int width, int height, int samples);
-    ~HiddenGlWindow();
-    HiddenGlWindow(const HiddenGlWindow&) = delete;
-    HiddenGlWindow& operator=(const HiddenGlWindow&) = delete;
-    GLFWwindow* window = nullptr;
-};

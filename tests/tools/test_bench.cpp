@@ -1,6 +1,7 @@
 // The field benchmark as a user runs it: a short run prints every figure once, with the live
 // body count the settings ask for, and a bad command line gets the usage and status 2. With
 // --png it saves the frame after the timed ones, upright, and --clean leaves the panel out.
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <cstdlib>

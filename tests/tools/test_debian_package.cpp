@@ -54,6 +54,8 @@ TEST(DebianPackage, BuildsPassesLintianInstallsRunsAndRemoves) {
     if (run_shell("command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null && "
                   "command -v lintian >/dev/null") != 0)
         GTEST_SKIP() << "needs dpkg-dev and lintian";
+    if (!system_tests_asked())
+        GTEST_SKIP() << not_asked_reason("installs the package on this machine and removes it");
     if (geteuid() != 0) GTEST_SKIP() << "installing the package needs root";
 
     // Another build tree may be trying its own package at the same time: one at a time.

@@ -5,6 +5,7 @@
 
 #include "shapes/catalogue.h"
 #include "shapes/mesh.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using prismfall::shape_state;
 
 namespace {
 
@@ -225,7 +228,7 @@ TEST(InspectorTool, BadCommandLinesExitTwoWithTheUsageLine) {
 
 TEST(InspectorTool, ListHasOneLinePerBuiltEntry) {
     build_catalogue();
-    const int32_t expected_lines = catalogue.shape_count;
+    const int32_t expected_lines = shape_state.catalogue.shape_count;
     const ProcessResult result = run_process(PRISMFALL_SHAPES_PATH, {"list"});
     EXPECT_EQ(result.status, 0) << result.err;
     int32_t lines = 0;

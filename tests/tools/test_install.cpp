@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+using prismfall::settings;
+
 namespace {
 
 // The keys of the settings file, as the application writes them.

@@ -10,6 +10,8 @@
 #include "shapes/clock.h"
 #include "shapes/mesh.h"
 
+using prismfall::shape_state;
+
 constexpr unsigned BENCH_SEED = 1;         // rand seed, so every run builds the same rocks
 constexpr float FRAME_STEP = 1.0f / 60.0f; // seconds between the animated refreshes timed
 
@@ -17,7 +19,7 @@ static void BM_BuildCatalogue(benchmark::State& state) {
     srand(BENCH_SEED);
     for (auto _ : state) {
         build_catalogue();
-        benchmark::DoNotOptimize(catalogue.shape_count);
+        benchmark::DoNotOptimize(shape_state.catalogue.shape_count);
     }
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
@@ -26,7 +28,8 @@ static void BM_RefreshClockShapes(benchmark::State& state) {
     build_catalogue();
     for (auto _ : state) {
         refresh_clock_shapes();
-        benchmark::DoNotOptimize(catalogue.meshes[clock_shapes[0]].vertex_count);
+        benchmark::DoNotOptimize(
+            shape_state.catalogue.meshes[shape_state.clock_shapes[0]].vertex_count);
     }
 }
 BENCHMARK(BM_RefreshClockShapes)->Unit(benchmark::kMicrosecond);
@@ -37,7 +40,8 @@ static void BM_RefreshAnimatedShapes(benchmark::State& state) {
     for (auto _ : state) {
         refresh_animated_shapes(t);
         t += FRAME_STEP;
-        benchmark::DoNotOptimize(catalogue.meshes[animated_shapes[0].shape].vertex_count);
+        benchmark::DoNotOptimize(
+            shape_state.catalogue.meshes[shape_state.animated_shapes[0].shape].vertex_count);
     }
 }
 BENCHMARK(BM_RefreshAnimatedShapes)->Unit(benchmark::kMicrosecond);

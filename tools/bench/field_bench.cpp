@@ -14,9 +14,16 @@
 #include "app/app.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
+#include "render/body_pass.h"
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
 
 constexpr unsigned BENCH_SEED = 1;         // rand seed, so every run fills the same pool
 constexpr float FRAME_STEP = 1.0f / 60.0f; // seconds per simulated frame
@@ -37,15 +44,15 @@ static void BM_FillPool(benchmark::State& state) {
     static bool built = false;
     if (!built) build_catalogue(), built = true;
     field_settings((int)state.range(0), (float)state.range(1));
-    clearance_grid_enabled = state.range(2) != 0;
+    body_state.clearance_grid_enabled = state.range(2) != 0;
     for (auto _ : state) {
         reset_body_pool();
         srand(BENCH_SEED);
         sync_body_pool();
-        benchmark::DoNotOptimize(body_pool[0].x);
+        benchmark::DoNotOptimize(body_state.pool[0].x);
     }
-    state.counters["bodies"] = active_bodies;
-    clearance_grid_enabled = true;
+    state.counters["bodies"] = body_state.active;
+    body_state.clearance_grid_enabled = true;
 }
 BENCHMARK(BM_FillPool)
     ->ArgNames({"bodies", "render_dist", "grid"})
@@ -53,6 +60,11 @@ BENCHMARK(BM_FillPool)
     ->Args({7200, 140, 0})
     ->Args({7200, 140, 1})
     ->Unit(benchmark::kMillisecond);
+
+// glfwGetProcAddress returns a plain function pointer; the lookup type hands back an address.
+static void* glfw_lookup(const char* name) {
+    return reinterpret_cast<void*>(glfwGetProcAddress(name));
+}
 
 // A hidden window whose context stays current for the whole program.
 static bool open_context() {
@@ -65,7 +77,7 @@ static bool open_context() {
     if (!window) return false;
     glfwMakeContextCurrent(window);
     build_catalogue();
-    init_gl_resources();
+    init_gl_resources_using(glfw_lookup);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_LINE_SMOOTH);
@@ -81,7 +93,7 @@ static void BM_BodyPass(benchmark::State& state) {
         return;
     }
     field_settings((int)state.range(0), (float)state.range(1));
-    clearance_grid_enabled = state.range(2) != 0;
+    body_state.clearance_grid_enabled = state.range(2) != 0;
     settings.glow = 0.0f;
     settings.speed = 100.0f;
     reset_body_pool();
@@ -91,7 +103,7 @@ static void BM_BodyPass(benchmark::State& state) {
     sync_body_pool();
     double time = 0.0;
     for (auto _ : state) {
-        frame_drawn = frame_batches = frame_verts = 0;
+        frame_state.drawn = frame_state.batches = frame_state.verts = 0;
         update_bodies(FRAME_STEP, time);
         time += FRAME_STEP;
         state.PauseTiming();
@@ -99,9 +111,9 @@ static void BM_BodyPass(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT);
         state.ResumeTiming();
     }
-    state.counters["bodies"] = active_bodies;
-    state.counters["drawn"] = frame_drawn;
-    clearance_grid_enabled = true;
+    state.counters["bodies"] = body_state.active;
+    state.counters["drawn"] = frame_state.drawn;
+    body_state.clearance_grid_enabled = true;
 }
 BENCHMARK(BM_BodyPass)
     ->ArgNames({"bodies", "render_dist", "grid"})

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/window.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
 #include "settings/settings.h"
@@ -36,6 +37,12 @@
 
 #include "render/gl_api.h"
 #include <vector>
+
+using prismfall::settings;
+
+using prismfall::body_state;
+
+using prismfall::frame_state;
 
 namespace {
 
@@ -202,11 +209,12 @@ FrameTotals run_frames(int frames) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         totals.body_pass_ms += run_figures.body_pass_ms;
-        totals.bodies += active_bodies;
-        totals.drawn += frame_drawn;
-        totals.batches += frame_batches;
-        totals.verts += frame_verts;
-        totals.lenses += magnifier_list.count + glass_ball_list.count + mirror_ball_list.count;
+        totals.bodies += body_state.active;
+        totals.drawn += frame_state.drawn;
+        totals.batches += frame_state.batches;
+        totals.verts += frame_state.verts;
+        totals.lenses += body_state.magnifiers.count + body_state.glass_balls.count +
+                         body_state.mirror_balls.count;
     }
     totals.cpu_ms = bench_platform::process_cpu_ms() - cpu_start;
     return totals;
@@ -219,8 +227,8 @@ bool save_frame_picture(const char* path) {
         std::fputs("prismfall-bench: the window closed before the picture was drawn\n", stderr);
         return false;
     }
-    const int width = frame_width;
-    const int height = frame_height;
+    const int width = frame_state.width;
+    const int height = frame_state.height;
     std::vector<uint8_t> pixels((size_t)width * height * RGB_CHANNELS);
     // The frame has been swapped to the front. The software renderer swaps by copying, so the
     // back buffer still holds it; a GLX window's front buffer reads back as black there.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using prismfall::shape_state;
+
 const char* const INSPECTOR_USAGE =
     "usage: prismfall-shapes list [--time T] | dump INDEX [--time T] | sheet FILE.png [--first A] "
     "[--last B] [--time T] [--cell PX] [--columns N]";
@@ -148,7 +150,7 @@ bool apply_option(InspectorOptions& options, ParseState& state, const char* name
 }
 
 bool check_entry(const char* what, int32_t index, char* error, size_t capacity) {
-    const int32_t count = catalogue.shape_count;
+    const int32_t count = shape_state.catalogue.shape_count;
     if (index >= 0 && index < count) return true;
     if (count == 0) {
         format_text(error, capacity, "%s %d is out of range: the catalogue is empty", what, index);
@@ -184,11 +186,11 @@ bool finish_sheet(InspectorOptions& options, const ParseState& state, char* erro
         return false;
     }
     options.sheet_path = state.positional;
-    if (catalogue.shape_count == 0) {
+    if (shape_state.catalogue.shape_count == 0) {
         format_text(error, capacity, "the catalogue has no entries to draw");
         return false;
     }
-    if (!state.last_given) options.last = catalogue.shape_count - 1;
+    if (!state.last_given) options.last = shape_state.catalogue.shape_count - 1;
     if (!check_entry("--first", options.first, error, capacity)) return false;
     if (!check_entry("--last", options.last, error, capacity)) return false;
     if (options.first > options.last) {
@@ -257,16 +259,16 @@ bool parse_inspector_args(int argc, const char* const* argv, InspectorOptions& o
 }
 
 void print_shape_list(FILE* out) {
-    for (int32_t i = 0; i < catalogue.shape_count; ++i) {
-        const ShapeMesh& mesh = catalogue.meshes[i];
+    for (int32_t i = 0; i < shape_state.catalogue.shape_count; ++i) {
+        const ShapeMesh& mesh = shape_state.catalogue.meshes[i];
         print_to(out, "%d %d %d %d %.4f\n", i, mesh.dims, mesh.vertex_count, mesh.edge_count,
                  shape_radius(mesh));
     }
 }
 
 void print_shape_dump(FILE* out, int32_t index) {
-    if (index < 0 || index >= catalogue.shape_count) return;
-    const ShapeMesh& mesh = catalogue.meshes[index];
+    if (index < 0 || index >= shape_state.catalogue.shape_count) return;
+    const ShapeMesh& mesh = shape_state.catalogue.meshes[index];
     for (int i = 0; i < mesh.vertex_count; ++i) {
         print_to(out, "v");
         for (int k = 0; k < mesh.dims; ++k)

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using prismfall::shape_state;
+
 namespace {
 
 // The program's near-black blue, as fractions of full intensity.
@@ -301,7 +303,7 @@ void render_cell(const CellTarget& target, const SheetLayout& layout, int32_t en
     glClear(GL_COLOR_BUFFER_BIT);
     glPopAttrib();
     if (entry >= 0) {
-        draw_mesh_in_cell(catalogue.meshes[entry], layout);
+        draw_mesh_in_cell(shape_state.catalogue.meshes[entry], layout);
         draw_label_in_cell(entry, layout);
     }
     api.bind_framebuffer(GL_READ_FRAMEBUFFER, target.sample_framebuffer);

@@ -11,6 +11,8 @@
 #include <set>
 #include <utility>
 
+using prismfall::shape_state;
+
 namespace {
 
 constexpr float TOLERANCE = 1e-5f; // literals below are given to six decimals
@@ -206,8 +208,8 @@ TEST(OutlineComplete, UnknownCardRanksDrawTheAce) {
 
 TEST_F(OutlineCompleteCatalogue, FourPointedStarFinishesWithItsTipOnTop) {
     register_outline(draw_four_pointed_star);
-    ASSERT_EQ(catalogue.shape_count, 2);
-    const ShapeMesh& flat = catalogue.meshes[0];
+    ASSERT_EQ(shape_state.catalogue.shape_count, 2);
+    const ShapeMesh& flat = shape_state.catalogue.meshes[0];
     ASSERT_EQ(flat.vertex_count, 8);
     EXPECT_EQ(flat.edge_count, 8);
     EXPECT_NEAR(flat.vertices[0][0], 0.0, TOLERANCE);
@@ -227,7 +229,8 @@ TEST_F(OutlineCompleteCatalogue, ExtrudedEntriesHoldBothCopies) {
     };
     for (const auto& p : prisms) {
         register_outline(p.draw);
-        const ShapeMesh& prism = catalogue.meshes[catalogue.shape_count - 1];
+        const ShapeMesh& prism =
+            shape_state.catalogue.meshes[shape_state.catalogue.shape_count - 1];
         EXPECT_EQ(prism.vertex_count, p.vertices) << p.name;
         EXPECT_EQ(prism.edge_count, p.edges) << p.name;
     }
@@ -236,9 +239,9 @@ TEST_F(OutlineCompleteCatalogue, ExtrudedEntriesHoldBothCopies) {
 TEST_F(OutlineCompleteCatalogue, DieRegisteredTwiceGivesIdenticalFlatMeshes) {
     register_outline(draw_die_five);
     register_outline_flat(draw_die_five);
-    ASSERT_EQ(catalogue.shape_count, 3);
-    const ShapeMesh& first = catalogue.meshes[0];
-    const ShapeMesh& second = catalogue.meshes[2];
+    ASSERT_EQ(shape_state.catalogue.shape_count, 3);
+    const ShapeMesh& first = shape_state.catalogue.meshes[0];
+    const ShapeMesh& second = shape_state.catalogue.meshes[2];
     ASSERT_EQ(first.vertex_count, 34);
     ASSERT_EQ(second.vertex_count, 34);
     ASSERT_EQ(second.edge_count, 34);
