@@ -8,6 +8,7 @@
 // overlays, the full-screen start, the delay and the save at exit.
 #include "app/app.h"
 
+#include "app/app_state.h"
 #include "app/controls.h"
 #include "app/osd.h"
 #include "app/other_monitors.h"
@@ -39,14 +40,13 @@ using prismfall::settings;
 
 using prismfall::frame_state;
 
-int screensaver_mode = 0;
-FrameClock frame_clock = {};
-double last_input_time = 0.0;
-long forced_seed = NO_FORCED_SEED;
-double fixed_frame_step = 0.0;
-uint64_t frames_run = 0;
-uint64_t gl_error_count = 0;
-RunFigures run_figures = {};
+using prismfall::app_state;
+
+namespace prismfall {
+
+AppState app_state = {};
+
+} // namespace prismfall
 
 namespace {
 
@@ -139,25 +139,15 @@ static double last_heartbeat = 0.0; // time of the last heartbeat line, seconds
 
 void reset_run_state() {
     settings = DEFAULT_SETTINGS;
-    saver_options = {};
-    hack_target = {HackTargetKind::none, 0, {}};
-    screensaver_mode = 0;
-    forced_seed = NO_FORCED_SEED;
-    fixed_frame_step = 0.0;
-    quit_requested = 0;
-    main_window = nullptr;
-    frame_clock = {};
+    // The whole record, the icon and the layout hook included, so that no field is missed.
+    app_state = {};
     render_state.camera = {};
     frame_state.now = 0.0;
     frame_state.dt = 0.0f;
-    last_input_time = 0.0;
     frame_state.max_line_width = DEFAULT_MAX_LINE_WIDTH;
     frame_state.drawn = frame_state.batches = frame_state.verts = 0;
     frame_state.width = 0;
     frame_state.height = 1;
-    run_figures = {};
-    frames_run = gl_error_count = 0;
-    cursor_reference = {0, 0.0, 0.0};
     reset_bodies();
     reset_gl_resources();
     reset_other_monitors();
@@ -184,7 +174,7 @@ static void print_key_banner() {
 // The clock at start-up: the window's, or zero when every frame takes the fixed step, so a fixed
 // run starts at the same time whatever the window's clock says.
 static double frame_start_time() {
-    return fixed_frame_step > 0.0 ? 0.0 : window_time();
+    return app_state.fixed_frame_step > 0.0 ? 0.0 : window_time();
 }
 
 unsigned start_seed(long long calendar_seconds, long long clock_nanoseconds) {
@@ -205,42 +195,42 @@ unsigned clock_seed() {
 }
 
 int start_up() {
-    srand(forced_seed >= 0 ? (unsigned)forced_seed : clock_seed());
+    srand(app_state.forced_seed >= 0 ? (unsigned)app_state.forced_seed : clock_seed());
     const auto build_start = std::chrono::steady_clock::now();
     build_catalogue();
-    run_figures.catalogue_ms = milliseconds_since(build_start);
+    app_state.run_figures.catalogue_ms = milliseconds_since(build_start);
     load_settings();
-    if (screensaver_mode) apply_saver_options(settings, saver_options);
-    if (!screensaver_mode)
+    if (app_state.screensaver_mode) apply_saver_options(settings, app_state.saver_options);
+    if (!app_state.screensaver_mode)
         print_out("Prismfall: %d shape types loaded.\n", shape_state.catalogue.shape_count);
 
-    if (!open_window(screensaver_mode)) return 1;
+    if (!open_window(app_state.screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);
 
     // A foreign window belongs to the daemon that ends the run; no input is read from it.
     if (!window_is_foreign()) {
-        if (screensaver_mode)
-            install_screensaver_input(main_window);
+        if (app_state.screensaver_mode)
+            install_screensaver_input(app_state.main_window);
         else
-            glfwSetKeyCallback(main_window, key_callback);
+            glfwSetKeyCallback(app_state.main_window, key_callback);
     }
 
     frame_state.max_line_width = query_max_line_width();
     init_gl_resources_using(window_proc_lookup());
-    if (!screensaver_mode && settings.fullscreen) {
+    if (!app_state.screensaver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
-        toggle_fullscreen(main_window);
+        toggle_fullscreen(app_state.main_window);
     }
     if (settings.density < DENSITY_MIN) settings.density = DENSITY_MIN;
     if (settings.density > DENSITY_MAX) settings.density = DENSITY_MAX;
     const auto fill_start = std::chrono::steady_clock::now();
     sync_body_pool();
-    run_figures.pool_fill_ms = milliseconds_since(fill_start);
-    if (!screensaver_mode) print_key_banner();
+    app_state.run_figures.pool_fill_ms = milliseconds_since(fill_start);
+    if (!app_state.screensaver_mode) print_key_banner();
 
     set_fixed_gl_state();
-    last_input_time = frame_start_time();
-    frame_clock.previous_time = frame_start_time();
+    app_state.last_input_time = frame_start_time();
+    app_state.frame_clock.previous_time = frame_start_time();
     return 0;
 }
 
@@ -266,14 +256,15 @@ float cycle_hue(float hue, float hue_cycle, float step) {
 inline constexpr int GL_ERRORS_PER_FRAME_LIMIT = 64;
 
 static void report_heartbeat() {
-    print_to(stderr, "prismfall: %llu frames, %llu GL errors\n", (unsigned long long)frames_run,
-             (unsigned long long)gl_error_count);
+    print_to(stderr, "prismfall: %llu frames, %llu GL errors\n",
+             (unsigned long long)app_state.frames_run,
+             (unsigned long long)app_state.gl_error_count);
     fflush(stderr);
 }
 
 static void check_frame_gl_errors() {
     for (int i = 0; i < GL_ERRORS_PER_FRAME_LIMIT && glGetError() != GL_NO_ERROR; i++)
-        gl_error_count += 1;
+        app_state.gl_error_count += 1;
     // A clock behind the last line belongs to a later run in the same process.
     if (frame_state.now >= last_heartbeat &&
         frame_state.now - last_heartbeat < DEBUG_HEARTBEAT_PERIOD)
@@ -285,10 +276,10 @@ static void check_frame_gl_errors() {
 
 // The on-screen display and the HUD of the application, the HUD alone of a saver given -fps.
 static void draw_overlays() {
-    if (!screensaver_mode) {
+    if (!app_state.screensaver_mode) {
         draw_osd(frame_state.now, frame_state.width, frame_state.height, window_content_scale());
         draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
-    } else if (saver_options_show_fps(saver_options)) {
+    } else if (saver_options_show_fps(app_state.saver_options)) {
         draw_perf_hud(frame_state.width, frame_state.height, window_content_scale());
     }
 }
@@ -296,28 +287,29 @@ static void draw_overlays() {
 // XScreenSaver's frame-rate control (-delay): a sleep after each frame, so that a machine
 // without a GPU need not draw flat out. The frame step measures it like any other time.
 static void pause_after_frame() {
-    if (!screensaver_mode || saver_options.frame_delay_us <= 0) return;
-    std::this_thread::sleep_for(std::chrono::microseconds(saver_options.frame_delay_us));
+    if (!app_state.screensaver_mode || app_state.saver_options.frame_delay_us <= 0) return;
+    std::this_thread::sleep_for(std::chrono::microseconds(app_state.saver_options.frame_delay_us));
 }
 
 bool run_frame() {
     if (window_should_close()) {
-        if (!screensaver_mode) save_settings();
+        if (!app_state.screensaver_mode) save_settings();
         return false;
     }
-    if (screensaver_mode && quit_requested) return false;
+    if (app_state.screensaver_mode && app_state.quit_requested) return false;
 
-    frame_state.now =
-        fixed_frame_step > 0.0 ? frame_clock.previous_time + fixed_frame_step : window_time();
-    const float raw_step = (float)(frame_state.now - frame_clock.previous_time);
-    advance_frame_clock(frame_clock, raw_step);
+    frame_state.now = app_state.fixed_frame_step > 0.0
+                          ? app_state.frame_clock.previous_time + app_state.fixed_frame_step
+                          : window_time();
+    const float raw_step = (float)(frame_state.now - app_state.frame_clock.previous_time);
+    advance_frame_clock(app_state.frame_clock, raw_step);
     frame_state.drawn = frame_state.batches = frame_state.verts = 0;
     frame_state.dt = raw_step < MAX_FRAME_STEP ? raw_step : MAX_FRAME_STEP;
 
     int width = 0;
     int height = 0;
     window_framebuffer_size(width, height);
-    if (!screensaver_mode) apply_held_keys(frame_state.dt, frame_state.now);
+    if (!app_state.screensaver_mode) apply_held_keys(frame_state.dt, frame_state.now);
     set_frame_view(width, height);
     frame_state.width = width;
     frame_state.height = height < 1 ? 1 : height;
@@ -328,18 +320,18 @@ bool run_frame() {
 
     const auto pass_start = std::chrono::steady_clock::now();
     update_bodies(frame_state.dt, frame_state.now);
-    run_figures.body_pass_ms = milliseconds_since(pass_start);
+    app_state.run_figures.body_pass_ms = milliseconds_since(pass_start);
     draw_overlays();
 
 #ifndef NDEBUG
     check_frame_gl_errors();
 #endif
     window_swap();
-    if (screensaver_mode && !window_is_foreign()) draw_other_monitors();
+    if (app_state.screensaver_mode && !window_is_foreign()) draw_other_monitors();
     window_poll();
     pause_after_frame();
-    frames_run += 1;
-    frame_clock.previous_time = frame_state.now;
+    app_state.frames_run += 1;
+    app_state.frame_clock.previous_time = frame_state.now;
     return true;
 }
 

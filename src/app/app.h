@@ -1,6 +1,7 @@
 // The program's spine: run mode, and the start-up, frame and shutdown steps that both programs,
 // the tools and the tests drive. The frame state they write each frame (time, step, frame size,
-// counters) is in base/frame_state.h, where the passes below read it.
+// counters) is in base/frame_state.h, where the passes below read it; the app room's own state
+// (mode, clock, options, window) is the record in app/app_state.h.
 //
 // Start-up builds the catalogue, reads the settings, opens the one window (see window.h),
 // creates the GL resources and fills the body pool; each frame measures time, sets viewport,
@@ -28,23 +29,11 @@ struct FrameClock {
     float frame_ms;       // last published average frame time, milliseconds
 };
 
-extern int screensaver_mode; // 0 application, 1 screensaver; set once before start-up
-extern FrameClock frame_clock;
-extern double last_input_time; // time of the last user interaction, seconds
-
 // Debug builds count GL errors once per frame and report frames and errors on standard error
 // at this period and at exit; release builds do neither.
 inline constexpr double DEBUG_HEARTBEAT_PERIOD = 10.0; // seconds between heartbeat lines
-extern uint64_t frames_run;                            // frames completed since start-up
-extern uint64_t gl_error_count; // GL errors seen at the end of frames (debug builds)
 
 inline constexpr long NO_FORCED_SEED = -1; // seed the random generator from the clock
-// The seed of the next start-up; tests and the benchmark fix it, the programs leave it unset.
-extern long forced_seed;
-// Seconds each frame advances the clock by instead of the measured time, or 0 to measure it; the
-// benchmark fixes it so a seeded run draws the same frames on any machine and at any load. The
-// clock shapes still show the wall clock. Set before start-up, like forced_seed.
-extern double fixed_frame_step;
 
 // Where the time goes: figures the benchmark reads, measured on the steady clock.
 struct RunFigures {
@@ -52,7 +41,6 @@ struct RunFigures {
     double pool_fill_ms; // the pool fill of the last start-up
     double body_pass_ms; // the body pass of the last frame (CPU side: GL runs on after it)
 };
-extern RunFigures run_figures;
 
 // The seed of a start-up that none was forced on: the calendar time (seconds) with a finer
 // clock (nanoseconds) mixed in, so that programs started in the same second, as a screensaver

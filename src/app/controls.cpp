@@ -12,6 +12,7 @@
 #include "app/controls.h"
 
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/window.h"
 #include "bodies/pool.h"
 #include "settings/saved_keys.h"
@@ -28,6 +29,8 @@ using prismfall::render_state;
 using prismfall::settings;
 
 using prismfall::body_state;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -327,7 +330,7 @@ const KeyBinding* find_binding(int key) {
 void key_callback(GLFWwindow* window, int key, int, int action, int) {
     if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
     // Any key at all keeps the on-screen display up while the user types.
-    last_input_time = glfwGetTime();
+    app_state.last_input_time = glfwGetTime();
     const KeyBinding* binding = find_binding(key);
     if (binding) apply_binding(*binding, window);
 }
@@ -354,11 +357,11 @@ bool move_camera(Camera& view, const bool held[HELD_KEY_COUNT], float step) {
 void apply_held_keys(float step, double time) {
     bool held[HELD_KEY_COUNT] = {};
     // Without a window nothing can be held, but the limits still hold.
-    if (main_window) {
+    if (app_state.main_window) {
         for (int i = 0; i < HELD_KEY_COUNT; ++i)
-            held[i] = glfwGetKey(main_window, HELD_KEYS[i].key) == GLFW_PRESS;
+            held[i] = glfwGetKey(app_state.main_window, HELD_KEYS[i].key) == GLFW_PRESS;
     }
-    if (move_camera(render_state.camera, held, step)) last_input_time = time;
+    if (move_camera(render_state.camera, held, step)) app_state.last_input_time = time;
 }
 
 void toggle_fullscreen(GLFWwindow* window) {

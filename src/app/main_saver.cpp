@@ -3,6 +3,7 @@
 // line covers the primary monitor until the first input, or, given a window (-window-id ID,
 // XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/foreign_window.h"
 #include "app/saver_options.h"
@@ -13,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+using prismfall::app_state;
 
 int main(int argc, char** argv) {
     fill_closed_standard_descriptors();
@@ -36,13 +39,13 @@ int main(int argc, char** argv) {
         break;
     }
     // Options override the settings file for this run; what is wrong in them is said once.
-    saver_options = read_saver_options(argc, argv);
-    print_saver_option_messages(saver_options, stderr);
+    app_state.saver_options = read_saver_options(argc, argv);
+    print_saver_option_messages(app_state.saver_options, stderr);
     // A window given by the daemon (or the root window) is drawn into instead of a window of
     // the saver's own.
-    hack_target = find_hack_target(argc, argv, getenv(HACK_WINDOW_VARIABLE));
-    if (hack_target.kind != HackTargetKind::none) watch_stop_signals();
-    screensaver_mode = 1;
-    window_icon = drawn_window_icon();
+    app_state.hack_target = find_hack_target(argc, argv, getenv(HACK_WINDOW_VARIABLE));
+    if (app_state.hack_target.kind != HackTargetKind::none) watch_stop_signals();
+    app_state.screensaver_mode = 1;
+    app_state.window_icon = drawn_window_icon();
     return run_program();
 }

@@ -4,6 +4,7 @@
 // the HUD is seven single-pass lines.
 #include "app/osd.h"
 
+#include "app/app_state.h"
 #include "render/gl_api.h"
 
 #include "app/app.h"
@@ -22,6 +23,8 @@ using prismfall::settings;
 using prismfall::body_state;
 
 using prismfall::frame_state;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -318,8 +321,8 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
     const HudLine& layout = HUD_LINES[line];
     switch (layout.value) {
     case HudValue::FRAME_RATE:
-        format_text(out, sizeof out, layout.format, (double)frame_clock.fps,
-                    (double)frame_clock.frame_ms);
+        format_text(out, sizeof out, layout.format, (double)app_state.frame_clock.fps,
+                    (double)app_state.frame_clock.frame_ms);
         break;
     case HudValue::BODIES:
         format_text(out, sizeof out, layout.format, body_state.active);
@@ -344,7 +347,7 @@ void format_hud_line(int line, char (&out)[HUD_TEXT_CAPACITY]) {
 
 // The settings panel at the upper left, faded by the idle time.
 void draw_osd(double time, int width, int height, float scale) {
-    const float fade = osd_fade((float)(time - last_input_time));
+    const float fade = osd_fade((float)(time - app_state.last_input_time));
     if (fade <= FADE_VISIBLE_MIN) return;
     const double logical_height = height / (double)scale;
     const float base = (float)logical_height - PANEL_TOP_INSET;
@@ -365,7 +368,7 @@ void draw_perf_hud(int width, int height, float scale) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
     char text[HUD_TEXT_CAPACITY];
-    const Rgb rate = frame_clock.fps < HUD_SMOOTH_FPS ? HUD_SLOW : HUD_SMOOTH;
+    const Rgb rate = app_state.frame_clock.fps < HUD_SMOOTH_FPS ? HUD_SLOW : HUD_SMOOTH;
     glLineWidth(HUD_RATE_LINE_WIDTH * scale);
     glColor4f(rate.r, rate.g, rate.b, 1.0f);
     format_hud_line(0, text);

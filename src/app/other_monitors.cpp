@@ -4,6 +4,7 @@
 // bloom chain (ViewTargets); the layout is read at most every LAYOUT_CHECK_PERIOD seconds.
 #include "app/other_monitors.h"
 
+#include "app/app_state.h"
 #include "app/monitor_mode.h"
 #include "app/screensaver.h"
 #include "app/window_icon.h"
@@ -23,6 +24,8 @@
 using prismfall::frame_state;
 
 using prismfall::settings;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -268,8 +271,9 @@ void cover_layout(const MonitorLayout& layout) {
     resume_input();
     // The movement rule measures in the primary window's coordinates, and the server may have
     // moved the pointer with its monitor: the reference is where the pointer is now.
-    if (cursor_reference.taken)
-        glfwGetCursorPos(primary_window, &cursor_reference.x, &cursor_reference.y);
+    if (app_state.cursor_reference.taken)
+        glfwGetCursorPos(primary_window, &app_state.cursor_reference.x,
+                         &app_state.cursor_reference.y);
 }
 
 // The screensaver's test for a pointer jump: the layout differs from the one covered (which
@@ -345,7 +349,7 @@ void open_other_monitor_windows(GLFWwindow* primary) {
     monitors_changed = false;
     last_layout_check = glfwGetTime();
     glfwSetMonitorCallback(on_monitor_change);
-    pointer_moved_by_layout = layout_moved;
+    app_state.pointer_moved_by_layout = layout_moved;
     GLFWmonitor* monitor = glfwGetWindowMonitor(primary_window);
     MonitorLayout layout = {};
     if (!monitor || !area_of(monitor, primary_area) || !read_layout(layout)) return;
@@ -387,7 +391,7 @@ void close_other_monitor_windows() {
     if (!primary_window) return;
     close_all();
     glfwSetMonitorCallback(nullptr);
-    pointer_moved_by_layout = nullptr;
+    app_state.pointer_moved_by_layout = nullptr;
     primary_window = nullptr;
 }
 

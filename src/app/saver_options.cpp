@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-SaverOptions saver_options = {};
 
 namespace {
 

@@ -73,9 +73,6 @@ struct SaverOptions {
 // letter after '-' (the Windows rule's "/s", "-s").
 SaverOptions read_saver_options(int argc, const char* const* argv);
 
-// The options the screensaver's start-up applies; set once by its main, empty otherwise.
-extern SaverOptions saver_options;
-
 // Puts the given values into the block (after the settings file was read) and applies the
 // settings limits.
 void apply_saver_options(Settings& block, const SaverOptions& options);

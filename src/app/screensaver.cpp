@@ -2,12 +2,12 @@
 // the next frame reads.
 #include "app/screensaver.h"
 
+#include "app/app_state.h"
+
 #include <GLFW/glfw3.h>
 #include <cmath>
 
-CursorReference cursor_reference = {0, 0.0, 0.0};
-int quit_requested = 0;
-bool (*pointer_moved_by_layout)() = nullptr;
+using prismfall::app_state;
 
 void install_screensaver_input(GLFWwindow* window) {
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
@@ -18,25 +18,25 @@ void install_screensaver_input(GLFWwindow* window) {
 
 // Presses, repeats and releases alike: the key and the action are not looked at.
 void screensaver_key_callback(GLFWwindow*, int, int, int, int) {
-    quit_requested = 1;
+    app_state.quit_requested = 1;
 }
 
 void screensaver_mouse_button_callback(GLFWwindow*, int, int, int) {
-    quit_requested = 1;
+    app_state.quit_requested = 1;
 }
 
 void screensaver_cursor_pos_callback(GLFWwindow*, double x, double y) {
-    if (!cursor_reference.taken) {
-        cursor_reference = {1, x, y};
+    if (!app_state.cursor_reference.taken) {
+        app_state.cursor_reference = {1, x, y};
         return;
     }
-    if (std::fabs(x - cursor_reference.x) <= CURSOR_QUIT_DISTANCE &&
-        std::fabs(y - cursor_reference.y) <= CURSOR_QUIT_DISTANCE)
+    if (std::fabs(x - app_state.cursor_reference.x) <= CURSOR_QUIT_DISTANCE &&
+        std::fabs(y - app_state.cursor_reference.y) <= CURSOR_QUIT_DISTANCE)
         return;
     // The server keeps the pointer on its monitor when monitors move: no user moved it there.
-    if (pointer_moved_by_layout && pointer_moved_by_layout()) {
-        cursor_reference = {1, x, y};
+    if (app_state.pointer_moved_by_layout && app_state.pointer_moved_by_layout()) {
+        app_state.cursor_reference = {1, x, y};
         return;
     }
-    quit_requested = 1;
+    app_state.quit_requested = 1;
 }

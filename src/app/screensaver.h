@@ -15,12 +15,6 @@ struct CursorReference {
     double x, y; // screen coordinates of that event
 };
 
-extern CursorReference cursor_reference;
-extern int quit_requested; // set by the callbacks below
-// Set while the screensaver covers several monitors: true when their layout changed since the
-// windows were last fitted to it. A pointer that has jumped then was moved by the server (which
-// keeps it on its monitor), and only becomes the new reference.
-extern bool (*pointer_moved_by_layout)();
 
 // Hides the cursor and installs the three callbacks on the window, in key, button, cursor order.
 void install_screensaver_input(GLFWwindow* window);

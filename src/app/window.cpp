@@ -2,6 +2,7 @@
 // screensaver's hack mode, behind one set of calls.
 #include "app/window.h"
 
+#include "app/app_state.h"
 #include "app/desktop.h"
 #include "app/foreign_window.h"
 #include "app/other_monitors.h"
@@ -15,8 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-HackTarget hack_target = {HackTargetKind::none, 0, {}};
-GLFWwindow* main_window = nullptr;
+using prismfall::app_state;
 
 inline constexpr int MULTISAMPLES = 4;             // samples per pixel of the GLFW window
 inline constexpr int GLFW_ERROR_REPORT_LIMIT = 16; // GLFW error lines printed in one run
@@ -170,17 +170,17 @@ static bool open_glfw_window(int screensaver) {
         return false;
     }
     glfwWindowHint(GLFW_SAMPLES, MULTISAMPLES);
-    main_window = create_glfw_window(screensaver);
-    if (!main_window) {
+    app_state.main_window = create_glfw_window(screensaver);
+    if (!app_state.main_window) {
         print_to(stderr, "Failed to create window\n");
         glfwTerminate();
         return false;
     }
-    set_window_icon(main_window);
-    if (!screensaver) glfwShowWindow(main_window);
-    glfwMakeContextCurrent(main_window);
+    set_window_icon(app_state.main_window);
+    if (!screensaver) glfwShowWindow(app_state.main_window);
+    glfwMakeContextCurrent(app_state.main_window);
     if (!screensaver) return true;
-    open_other_monitor_windows(main_window);
+    open_other_monitor_windows(app_state.main_window);
     let_display_sleep();
     return true;
 }
@@ -197,12 +197,13 @@ static void* glfw_proc_lookup(const char* name) {
 bool open_window(int screensaver) {
     foreign_open = false;
     saver_window = screensaver;
-    if (hack_target.kind == HackTargetKind::invalid) {
-        print_to(stderr, "prismfall-saver: %s\n", hack_target.message);
+    if (app_state.hack_target.kind == HackTargetKind::invalid) {
+        print_to(stderr, "prismfall-saver: %s\n", app_state.hack_target.message);
         return false;
     }
-    if (hack_target.kind == HackTargetKind::none) return open_glfw_window(screensaver);
-    if (!open_foreign_window(hack_target.window_id, hack_target.kind == HackTargetKind::root))
+    if (app_state.hack_target.kind == HackTargetKind::none) return open_glfw_window(screensaver);
+    if (!open_foreign_window(app_state.hack_target.window_id,
+                             app_state.hack_target.kind == HackTargetKind::root))
         return false;
     foreign_open = true;
     return true;
@@ -221,11 +222,12 @@ void window_framebuffer_size(int& width, int& height) {
         foreign_framebuffer_size(width, height);
         return;
     }
-    glfwGetFramebufferSize(main_window, &width, &height);
+    glfwGetFramebufferSize(app_state.main_window, &width, &height);
 }
 
 bool window_should_close() {
-    return foreign_open ? foreign_should_close() : glfwWindowShouldClose(main_window) != 0;
+    return foreign_open ? foreign_should_close()
+                        : glfwWindowShouldClose(app_state.main_window) != 0;
 }
 
 void window_swap_interval(int interval) {
@@ -239,7 +241,7 @@ void window_swap() {
     if (foreign_open)
         foreign_swap();
     else
-        glfwSwapBuffers(main_window);
+        glfwSwapBuffers(app_state.main_window);
 }
 
 void window_poll() {
@@ -254,9 +256,9 @@ void window_poll() {
 }
 
 float window_content_scale() {
-    if (foreign_open || !main_window) return 1.0f;
+    if (foreign_open || !app_state.main_window) return 1.0f;
     float x_scale = 1.0f, y_scale = 1.0f;
-    glfwGetWindowContentScale(main_window, &x_scale, &y_scale);
+    glfwGetWindowContentScale(app_state.main_window, &x_scale, &y_scale);
     return y_scale > 0.0f ? y_scale : 1.0f;
 }
 
@@ -270,8 +272,8 @@ int close_window() {
         return close_foreign_window();
     }
     close_other_monitor_windows();
-    glfwDestroyWindow(main_window);
-    main_window = nullptr;
+    glfwDestroyWindow(app_state.main_window);
+    app_state.main_window = nullptr;
     glfwTerminate();
     return 0;
 }

@@ -42,12 +42,6 @@ inline constexpr unsigned long X_ID_LIMIT = 0x1FFFFFFFul; // X resource ids have
 // option may be written with one dash or two.
 HackTarget find_hack_target(int argc, const char* const* argv, const char* window_variable);
 
-// The target start-up opens: set once before start-up (the screensaver's main), none otherwise.
-extern HackTarget hack_target;
-
-// The GLFW window, while one is open (null with a foreign window).
-extern GLFWwindow* main_window;
-
 // Opens the window of the run mode (screensaver 1, application 0) and makes its GL context
 // current: the foreign window when hack_target names one, else a GLFW window (GLFW is initialised
 // here and ended by close_window). Prints why on standard error and returns false when it cannot.

@@ -22,9 +22,6 @@ struct WindowIcon {
 // The drawn icon, from the build's generated source (an icon of no images when none was drawn).
 WindowIcon drawn_window_icon();
 
-// The icon the GLFW window gets when it opens; empty (no icon set) unless a program's main sets it.
-extern WindowIcon window_icon;
-
 struct GLFWwindow;
 
 // Gives a GLFW window the program's icon (window_icon), when it has one.

@@ -2,6 +2,7 @@
 // window (steps and limits, the density and size rules, the hue wrap, toggles, Esc, the
 // full-screen switch), and the held camera keys over given frame steps.
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/window.h"
 #include "app/controls.h"
 #include "bodies/pool.h"
@@ -20,6 +21,8 @@ using prismfall::render_state;
 using prismfall::settings;
 
 using prismfall::body_state;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -72,11 +75,11 @@ class ControlsKeys : public RunStateTest {
         SKIP_WITHOUT_DISPLAY();
         ASSERT_NE(gl.window, nullptr) << "no GL window on the display";
         RunStateTest::SetUp();
-        last_input_time = -1.0; // a time no key callback can produce
+        app_state.last_input_time = -1.0; // a time no key callback can produce
     }
 
     void TearDown() override {
-        main_window = nullptr; // the suite's window, which outlives the test
+        app_state.main_window = nullptr; // the suite's window, which outlives the test
         RunStateTest::TearDown();
     }
 
@@ -340,7 +343,7 @@ TEST_F(ControlsKeys, ReleasesChangeNothing) {
     for (int key : keys)
         press(key, 1, GLFW_RELEASE);
     EXPECT_TRUE(same_settings(settings, DEFAULT_SETTINGS));
-    EXPECT_EQ(last_input_time, -1.0);
+    EXPECT_EQ(app_state.last_input_time, -1.0);
     EXPECT_EQ(body_state.shape_cycle_counter, 9);
     EXPECT_EQ(body_state.active, 0);
     EXPECT_FALSE(glfwWindowShouldClose(gl.window));
@@ -352,12 +355,12 @@ TEST_F(ControlsKeys, EveryPressOrRepeatCountsAsInput) {
     for (int action : {GLFW_PRESS, GLFW_REPEAT}) {
         for (int key : {GLFW_KEY_W, GLFW_KEY_PAGE_UP}) {
             settings = DEFAULT_SETTINGS;
-            last_input_time = -1.0;
+            app_state.last_input_time = -1.0;
             const double before = glfwGetTime();
             press(key, 1, action);
             const double after = glfwGetTime();
-            EXPECT_GE(last_input_time, before) << "key " << key << ", action " << action;
-            EXPECT_LE(last_input_time, after) << "key " << key << ", action " << action;
+            EXPECT_GE(app_state.last_input_time, before) << "key " << key << ", action " << action;
+            EXPECT_LE(app_state.last_input_time, after) << "key " << key << ", action " << action;
             Settings want = DEFAULT_SETTINGS;
             if (key == GLFW_KEY_PAGE_UP) want.speed = 37.5f;
             EXPECT_TRUE(same_settings(settings, want)) << "key " << key << ", action " << action;
@@ -366,14 +369,14 @@ TEST_F(ControlsKeys, EveryPressOrRepeatCountsAsInput) {
 }
 
 TEST_F(ControlsKeys, HeldKeyPollWithNothingHeldStillKeepsTheLimits) {
-    main_window = gl.window;
+    app_state.main_window = gl.window;
     render_state.camera = {500.0f, -181.0f, 725.0f, -400.0f};
     apply_held_keys(0.05f, 12.0);
     EXPECT_EQ(render_state.camera.cam_x, 180.0f);
     EXPECT_EQ(render_state.camera.cam_y, -180.0f);
     EXPECT_EQ(render_state.camera.cam_yaw, 5.0f);
     EXPECT_EQ(render_state.camera.cam_pitch, -40.0f);
-    EXPECT_EQ(last_input_time, -1.0); // no key of a hidden window is down
+    EXPECT_EQ(app_state.last_input_time, -1.0); // no key of a hidden window is down
 }
 
 TEST_F(ControlsFullscreen, SwitchesToThePrimaryMonitorAndBack) {

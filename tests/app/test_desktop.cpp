@@ -9,6 +9,7 @@
 // Windows only: Linux has no such state.
 #ifdef _WIN32
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/desktop.h"
 #include "app/window.h"
 #include "settings/settings.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 using prismfall::settings;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -37,8 +40,8 @@ class DisplayPower : public ::testing::Test {
         settings = DEFAULT_SETTINGS;
     }
     void TearDown() override {
-        if (main_window) shut_down();
-        screensaver_mode = 0;
+        if (app_state.main_window) shut_down();
+        app_state.screensaver_mode = 0;
         settings = DEFAULT_SETTINGS;
         SetThreadExecutionState(ES_CONTINUOUS);
     }
@@ -47,7 +50,7 @@ class DisplayPower : public ::testing::Test {
 } // namespace
 
 TEST_F(DisplayPower, ScreensaverLetsTheDisplaySleep) {
-    screensaver_mode = 1;
+    app_state.screensaver_mode = 1;
     ASSERT_EQ(start_up(), 0);
     EXPECT_FALSE(display_held_on()) << "once the window is up";
     ASSERT_TRUE(run_frame());
@@ -55,11 +58,12 @@ TEST_F(DisplayPower, ScreensaverLetsTheDisplaySleep) {
 
     // The window leaves its monitor and takes it back, as after a monitor change: GLFW holds
     // the display on again, and the next frame hands it back.
-    GLFWmonitor* monitor = glfwGetWindowMonitor(main_window);
+    GLFWmonitor* monitor = glfwGetWindowMonitor(app_state.main_window);
     ASSERT_NE(monitor, nullptr);
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
-    glfwSetWindowMonitor(main_window, nullptr, 0, 0, 640, 480, 0);
-    glfwSetWindowMonitor(main_window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    glfwSetWindowMonitor(app_state.main_window, nullptr, 0, 0, 640, 480, 0);
+    glfwSetWindowMonitor(app_state.main_window, monitor, 0, 0, mode->width, mode->height,
+                         mode->refreshRate);
     EXPECT_TRUE(display_held_on()) << "GLFW's own request, which the probe must see";
     ASSERT_TRUE(run_frame());
     EXPECT_FALSE(display_held_on()) << "after the window took its monitor back";
@@ -67,9 +71,9 @@ TEST_F(DisplayPower, ScreensaverLetsTheDisplaySleep) {
 
 TEST_F(DisplayPower, FullScreenApplicationKeepsTheDisplayOn) {
     write_file(home.file(".prismfall"), "fullscreen=1\n");
-    screensaver_mode = 0;
+    app_state.screensaver_mode = 0;
     ASSERT_EQ(start_up(), 0);
-    ASSERT_NE(glfwGetWindowMonitor(main_window), nullptr);
+    ASSERT_NE(glfwGetWindowMonitor(app_state.main_window), nullptr);
     ASSERT_TRUE(run_frame());
     EXPECT_TRUE(display_held_on());
 }

@@ -2,6 +2,7 @@
 // colour, viewport and projection, the frame clock under stalls, hue cycling, and what each mode
 // does with the settings file at the end.
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/screensaver.h"
 #include "app/window.h"
 #include "app/controls.h"
@@ -28,6 +29,8 @@ using prismfall::settings;
 
 using prismfall::frame_state;
 
+using prismfall::app_state;
+
 namespace {
 
 // The 1 / tan(half the field of view) of a 60-degree perspective.
@@ -53,7 +56,7 @@ class FrameLoop : public RunStateTest {
     }
     // Runs one frame whose raw step is `step` seconds (plus the little real time a frame takes).
     bool frame_after(double step) {
-        glfwSetTime(frame_clock.previous_time + step);
+        glfwSetTime(app_state.frame_clock.previous_time + step);
         return run_frame();
     }
     std::string settings_file() const { return home.file(".prismfall"); }
@@ -105,25 +108,25 @@ TEST_F(FrameLoop, TheBloomDitherIsSpreadOverSinglePixels) {
     // ordered dither spreads those over single pixels, so that no block of 2 x 2 pixels or more
     // of it repeats 4 or 8 pixels across or up, as the blocks of an order that fills one quadrant
     // of the pattern before the next would.
-    forced_seed = 1;
-    fixed_frame_step = 0.02;
+    app_state.forced_seed = 1;
+    app_state.fixed_frame_step = 0.02;
     ASSERT_EQ(start_up(), 0);
     settings.perf_hud = 0;
-    last_input_time = -1e9; // the panel stays hidden
+    app_state.last_input_time = -1e9; // the panel stays hidden
     for (int f = 0; f < 30; ++f)
         ASSERT_TRUE(run_frame()); // the bodies fade in
     settings.paused = 1;
-    const FrameClock clock = frame_clock;
+    const FrameClock clock = app_state.frame_clock;
     srand(7); // the same flicker in both
     ASSERT_TRUE(run_frame());
     const std::vector<unsigned char> dithered = read_frame();
-    frame_clock = clock;
+    app_state.frame_clock = clock;
     srand(7);
     render_state.gl.active_texture = nullptr;
     ASSERT_TRUE(run_frame());
     const std::vector<unsigned char> plain = read_frame();
-    forced_seed = NO_FORCED_SEED;
-    fixed_frame_step = 0.0;
+    app_state.forced_seed = NO_FORCED_SEED;
+    app_state.fixed_frame_step = 0.0;
     ASSERT_NE(render_state.bloom_chain.dither_texture, 0u) << "a 16-bit chain with its dither";
 
     // What the dither changed at each pixel, one code for the three channels' differences.
@@ -232,12 +235,12 @@ TEST_F(FrameLoop, FrameClockAveragesOverAQuarterSecond) {
     ASSERT_EQ(start_up(), 0);
     ASSERT_TRUE(frame_after(0.1));
     ASSERT_TRUE(frame_after(0.1));
-    EXPECT_EQ(frame_clock.fps, 0.0f);
-    EXPECT_EQ(frame_clock.frame_ms, 0.0f);
+    EXPECT_EQ(app_state.frame_clock.fps, 0.0f);
+    EXPECT_EQ(app_state.frame_clock.frame_ms, 0.0f);
     ASSERT_TRUE(frame_after(0.1)); // closes the window at about 0.3 s over three frames
-    EXPECT_NEAR(frame_clock.fps, 10.0, 0.5);
-    EXPECT_NEAR(frame_clock.frame_ms, 100.0, 5.0);
-    EXPECT_EQ(frame_clock.frame_counter, 0);
+    EXPECT_NEAR(app_state.frame_clock.fps, 10.0, 0.5);
+    EXPECT_NEAR(app_state.frame_clock.frame_ms, 100.0, 5.0);
+    EXPECT_EQ(app_state.frame_clock.frame_counter, 0);
 }
 
 TEST_F(FrameLoop, StallAdvancesTheHueByTheCappedStepOnly) {
@@ -246,8 +249,9 @@ TEST_F(FrameLoop, StallAdvancesTheHueByTheCappedStepOnly) {
     settings.hue_cycle = 100.0f;
     ASSERT_TRUE(frame_after(2.0));
     EXPECT_FLOAT_EQ(frame_state.dt, MAX_FRAME_STEP);
-    EXPECT_NEAR(settings.hue, 356.0, 1e-3);          // 120 degrees per second for 0.05 s
-    EXPECT_NEAR(frame_clock.frame_ms, 2000.0, 20.0); // the average still counts the whole stall
+    EXPECT_NEAR(settings.hue, 356.0, 1e-3); // 120 degrees per second for 0.05 s
+    EXPECT_NEAR(app_state.frame_clock.frame_ms, 2000.0,
+                20.0); // the average still counts the whole stall
 
     ASSERT_TRUE(frame_after(0.04));
     EXPECT_NEAR(frame_state.dt, 0.04, 0.005);
@@ -271,11 +275,11 @@ TEST_F(FrameLoop, EscapeClosesAndSavesTheSettings) {
     ASSERT_EQ(start_up(), 0);
     settings.speed = 20.0f;
     ASSERT_TRUE(run_frame());
-    key_callback(main_window, GLFW_KEY_ESCAPE, 0, GLFW_RELEASE, 0);
+    key_callback(app_state.main_window, GLFW_KEY_ESCAPE, 0, GLFW_RELEASE, 0);
     ASSERT_TRUE(run_frame()); // a release does nothing
     EXPECT_FALSE(file_exists(settings_file()));
 
-    key_callback(main_window, GLFW_KEY_ESCAPE, 0, GLFW_PRESS, 0);
+    key_callback(app_state.main_window, GLFW_KEY_ESCAPE, 0, GLFW_PRESS, 0);
     EXPECT_FALSE(run_frame());
     const std::string saved = read_file(settings_file());
     EXPECT_EQ(saved.rfind(as_saved("# Prismfall settings (auto-saved on exit)\nspeed=20\n"), 0), 0u)
@@ -287,38 +291,38 @@ TEST_F(FrameLoop, FullscreenSettingSwitchesTheApplicationWindowBeforeTheFirstFra
     write_file(settings_file(), "fullscreen=1\n");
     ASSERT_EQ(start_up(), 0);
     EXPECT_EQ(settings.fullscreen, 1);
-    EXPECT_NE(glfwGetWindowMonitor(main_window), nullptr);
+    EXPECT_NE(glfwGetWindowMonitor(app_state.main_window), nullptr);
     EXPECT_EQ(settings.windowed_w, APP_WINDOW_WIDTH);
     EXPECT_EQ(settings.windowed_h, APP_WINDOW_HEIGHT);
 }
 
 TEST_F(FrameLoop, ScreensaverCoversTheMonitorAndNeverSaves) {
     write_file(settings_file(), "speed=12\n");
-    screensaver_mode = 1;
+    app_state.screensaver_mode = 1;
     ASSERT_EQ(start_up(), 0);
     EXPECT_EQ(settings.speed, 12.0f); // read like the application
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     ASSERT_NE(monitor, nullptr);
-    EXPECT_EQ(glfwGetWindowMonitor(main_window), monitor);
+    EXPECT_EQ(glfwGetWindowMonitor(app_state.main_window), monitor);
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     int width = 0, height = 0;
-    glfwGetWindowSize(main_window, &width, &height);
+    glfwGetWindowSize(app_state.main_window, &width, &height);
     EXPECT_EQ(width, mode->width);
     EXPECT_EQ(height, mode->height);
-    EXPECT_EQ(glfwGetInputMode(main_window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);
+    EXPECT_EQ(glfwGetInputMode(app_state.main_window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);
     // Minimised when another program takes the focus, it would uncover the screen and run on.
-    EXPECT_EQ(glfwGetWindowAttrib(main_window, GLFW_AUTO_ICONIFY), GLFW_FALSE);
+    EXPECT_EQ(glfwGetWindowAttrib(app_state.main_window, GLFW_AUTO_ICONIFY), GLFW_FALSE);
 
     ASSERT_TRUE(run_frame());
-    quit_requested = 1;
+    app_state.quit_requested = 1;
     EXPECT_FALSE(run_frame());
     EXPECT_EQ(read_file(settings_file()), "speed=12\n");
 }
 
 TEST_F(FrameLoop, ScreensaverCloseRequestEndsWithoutSaving) {
-    screensaver_mode = 1;
+    app_state.screensaver_mode = 1;
     ASSERT_EQ(start_up(), 0);
-    glfwSetWindowShouldClose(main_window, GLFW_TRUE);
+    glfwSetWindowShouldClose(app_state.main_window, GLFW_TRUE);
     EXPECT_FALSE(run_frame());
     EXPECT_FALSE(file_exists(settings_file()));
 }
@@ -326,9 +330,9 @@ TEST_F(FrameLoop, ScreensaverCloseRequestEndsWithoutSaving) {
 // XScreenSaver's frame-rate control: the saver sleeps the -delay after each frame, and the time
 // it slept is part of the frame's step like any other.
 TEST_F(FrameLoop, ScreensaverSleepsTheDelayAfterEachFrame) {
-    screensaver_mode = 1;
+    app_state.screensaver_mode = 1;
     const char* argv[] = {"prismfall-saver", "-delay", "300000", nullptr};
-    saver_options = read_saver_options(3, argv);
+    app_state.saver_options = read_saver_options(3, argv);
     ASSERT_EQ(start_up(), 0);
     const double before = glfwGetTime();
     EXPECT_TRUE(run_frame());

@@ -7,6 +7,7 @@
 // Linux only: the X servers and RandR modes the test reads.
 #ifndef _WIN32
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/controls.h"
 #include "app/window.h"
 #include "settings/settings.h"
@@ -26,6 +27,8 @@
 
 // After the test headers: Xlib's macros (None, Bool) would clash with theirs.
 #include <X11/Xlib.h>
+
+using prismfall::app_state;
 
 namespace {
 
@@ -193,7 +196,7 @@ class FullScreen : public RunStateTest {
                 EXPECT_GT(highest_rate_at_current_size(), before.mode.refresh_rate);
             }
             reset_run_state();
-            screensaver_mode = saver_mode;
+            app_state.screensaver_mode = saver_mode;
             ASSERT_EQ(start_up(), 0);
             during(before);
             EXPECT_EQ(shut_down(), 0);
@@ -209,7 +212,7 @@ class FullScreen : public RunStateTest {
 
 TEST_F(FullScreen, ScreensaverWindowKeepsTheMode) {
     on_each_display(1, [](const ModeReading& before) {
-        EXPECT_EQ(glfwGetWindowMonitor(main_window), glfwGetPrimaryMonitor());
+        EXPECT_EQ(glfwGetWindowMonitor(app_state.main_window), glfwGetPrimaryMonitor());
         ASSERT_TRUE(run_frame());
         EXPECT_EQ(read_mode(), before) << "while the screensaver runs";
     });
@@ -217,14 +220,14 @@ TEST_F(FullScreen, ScreensaverWindowKeepsTheMode) {
 
 TEST_F(FullScreen, ApplicationSwitchKeepsTheMode) {
     on_each_display(0, [](const ModeReading& before) {
-        key_callback(main_window, GLFW_KEY_F, 0, GLFW_PRESS, 0);
-        ASSERT_EQ(glfwGetWindowMonitor(main_window), glfwGetPrimaryMonitor());
+        key_callback(app_state.main_window, GLFW_KEY_F, 0, GLFW_PRESS, 0);
+        ASSERT_EQ(glfwGetWindowMonitor(app_state.main_window), glfwGetPrimaryMonitor());
         ASSERT_TRUE(run_frame());
         EXPECT_EQ(read_mode(), before) << "full screen by F";
-        key_callback(main_window, GLFW_KEY_F11, 0, GLFW_PRESS, 0);
-        EXPECT_EQ(glfwGetWindowMonitor(main_window), nullptr);
+        key_callback(app_state.main_window, GLFW_KEY_F11, 0, GLFW_PRESS, 0);
+        EXPECT_EQ(glfwGetWindowMonitor(app_state.main_window), nullptr);
         EXPECT_EQ(read_mode(), before) << "back in the window by F11";
-        key_callback(main_window, GLFW_KEY_F11, 0, GLFW_PRESS, 0);
+        key_callback(app_state.main_window, GLFW_KEY_F11, 0, GLFW_PRESS, 0);
         EXPECT_EQ(read_mode(), before) << "full screen by F11";
     });
 }

@@ -3,6 +3,7 @@
 // hands over its window.
 // Linux only: drawing into a window another X11 program made.
 #ifndef _WIN32
+#include "app/app_state.h"
 #include "app/window.h"
 #include "support/display.h"
 #include "support/test_support.h"
@@ -19,6 +20,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+using prismfall::app_state;
 
 // ---------------------------------------------------------------------------------------------
 // The target rule
@@ -418,7 +421,7 @@ enum class LossMoment {
     // 65535 pixels, a size llvmpipe renders out of bounds at (a lucky stack holds the old size).
     constexpr unsigned STALE_SIZE = 0xFFFF;
     set_env("DISPLAY", display_name.c_str());
-    hack_target = {HackTargetKind::window, doomed, ""};
+    app_state.hack_target = {HackTargetKind::window, doomed, ""};
     if (!open_window(1)) _exit(2);
     Display* daemon = XOpenDisplay(display_name.c_str());
     const auto lose_at = [&](int frame, LossMoment now) {

@@ -1,6 +1,7 @@
 // The settings panel and the performance HUD: the text of the rows and lines for the values that
 // matter, the fade curve, and on a real context (Mesa under Xvfb) where the overlays land, their
 // colours, the fade cut-off and the GL state they leave behind.
+#include "app/app_state.h"
 #include "app/osd.h"
 
 #include "app/app.h"
@@ -29,6 +30,8 @@ using prismfall::settings;
 using prismfall::body_state;
 
 using prismfall::frame_state;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -146,8 +149,8 @@ TEST_F(OsdText, HudLinesForStatedValues) {
     const TextCase cases[] = {
         {"frame rate",
          [] {
-             frame_clock.fps = 59.6f;
-             frame_clock.frame_ms = 16.776f;
+             app_state.frame_clock.fps = 59.6f;
+             app_state.frame_clock.frame_ms = 16.776f;
          },
          0, "FPS 60  16.78 MS"},
         {"live slots", [] { body_state.active = 7250; }, 1, "BODIES  7250"},
@@ -184,7 +187,7 @@ TEST_F(OsdText, LongTextIsCutAndStrayIndicesAreEmpty) {
     snprintf(full, sizeof full, "MOVE CAM   WASD    %+.0f %+.0f", (double)huge, (double)huge);
     EXPECT_EQ(row_text(16), std::string(full, OSD_TEXT_CAPACITY - 1));
 
-    frame_clock.fps = frame_clock.frame_ms = huge;
+    app_state.frame_clock.fps = app_state.frame_clock.frame_ms = huge;
     snprintf(full, sizeof full, "FPS %.0f  %.2f MS", (double)huge, (double)huge);
     EXPECT_EQ(hud_text(0), std::string(full, HUD_TEXT_CAPACITY - 1));
 
@@ -313,7 +316,7 @@ class OsdGl : public OsdText {
         SKIP_WITHOUT_DISPLAY();
         context = std::make_unique<HiddenGlWindow>(FRAME_W, FRAME_H, 0);
         ASSERT_NE(context->window, nullptr);
-        last_input_time = INPUT_TIME;
+        app_state.last_input_time = INPUT_TIME;
         glViewport(0, 0, FRAME_W, FRAME_H);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -339,8 +342,8 @@ class OsdGl : public OsdText {
 
 TEST_F(OsdGl, PanelAndHudLandInTheirCorners) {
     settings.hue = 120.0f; // pale green text
-    frame_clock.fps = 60.0f;
-    frame_clock.frame_ms = 16.67f;
+    app_state.frame_clock.fps = 60.0f;
+    app_state.frame_clock.frame_ms = 16.67f;
     draw_osd(INPUT_TIME, FRAME_W, FRAME_H, 1.0f);
     draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
     const Image image = read_back();
@@ -421,7 +424,7 @@ TEST_F(OsdGl, HudColourFollowsTheFrameRate) {
     const Rect rate_line = {FRAME_W - 222, FRAME_H - 28, FRAME_W - 1, FRAME_H - 11};
     for (const auto& r : rates) {
         glClear(GL_COLOR_BUFFER_BIT);
-        frame_clock.fps = r.fps;
+        app_state.frame_clock.fps = r.fps;
         draw_perf_hud(FRAME_W, FRAME_H, 1.0f);
         double light[3];
         sums(read_back(), rate_line, light);
@@ -460,7 +463,7 @@ TEST_F(OsdGl, OverlaysLeaveTheGlStateAsTheyFoundIt) {
 TEST_F(OsdGl, OverlaysGrowWithTheContentScale) {
     constexpr float SCALE = 1.25f;
     const auto scaled = [](double length) { return (int)(length * SCALE); };
-    frame_clock.fps = 60.0f;
+    app_state.frame_clock.fps = 60.0f;
     draw_osd(INPUT_TIME, FRAME_W, FRAME_H, SCALE);
     draw_perf_hud(FRAME_W, FRAME_H, SCALE);
     const Image image = read_back();

@@ -8,6 +8,7 @@
 // one monitor. The X server parts are Linux only: Xorg with several outputs, XTEST input and
 // RandR changes.
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/other_monitors.h"
 
 #include <cmath>
@@ -134,6 +135,8 @@ using prismfall::render_state;
 using prismfall::frame_state;
 
 using prismfall::settings;
+
+using prismfall::app_state;
 
 // ---------------------------------------------------------------------------------------------
 // An X server with two monitors
@@ -615,8 +618,8 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     write_file(home.file(".prismfall"), file);
     reset_run_state();
     settings = DEFAULT_SETTINGS;
-    screensaver_mode = 1;
-    forced_seed = 24;
+    app_state.screensaver_mode = 1;
+    app_state.forced_seed = 24;
     std::vector<unsigned char> pixels;
     if (start_up() != 0) return pixels;
     // Shapes that follow the clock would differ between runs; a fixed solid stands in for them.
@@ -628,8 +631,8 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
         if (render_state.buffer_kind[body_state.pool[i].shape] == BUFFER_KIND_DYNAMIC)
             body_state.pool[i].shape = fixed;
     for (int frame = 0; frame < 3; frame++) {
-        quit_requested = 0; // the pointer's first report is no input here
-        glfwSetTime(frame_clock.previous_time + 0.02);
+        app_state.quit_requested = 0; // the pointer's first report is no input here
+        glfwSetTime(app_state.frame_clock.previous_time + 0.02);
         run_frame();
     }
     if (others) *others = other_monitor_window_count();
@@ -639,8 +642,8 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     glReadPixels(0, 0, frame_state.width, frame_state.height, GL_RGB, GL_UNSIGNED_BYTE,
                  pixels.data());
     shut_down();
-    screensaver_mode = 0;
-    forced_seed = NO_FORCED_SEED;
+    app_state.screensaver_mode = 0;
+    app_state.forced_seed = NO_FORCED_SEED;
     settings = DEFAULT_SETTINGS;
     return pixels;
 }
@@ -714,14 +717,14 @@ struct SaverRun {
         write_file(home.file(".prismfall"), file);
         reset_run_state();
         settings = DEFAULT_SETTINGS;
-        screensaver_mode = 1;
-        forced_seed = 5;
+        app_state.screensaver_mode = 1;
+        app_state.forced_seed = 5;
         started = start_up() == 0;
     }
     ~SaverRun() {
         if (started) shut_down();
-        screensaver_mode = 0;
-        forced_seed = NO_FORCED_SEED;
+        app_state.screensaver_mode = 0;
+        app_state.forced_seed = NO_FORCED_SEED;
         settings = DEFAULT_SETTINGS;
     }
     // Puts slot i at depth z, where the primary's picture shows desktop pixel (px, py): the
@@ -754,8 +757,8 @@ struct SaverRun {
     void draw(int frames) {
         rebuild_clearance_grid();
         for (int frame = 0; frame < frames; frame++) {
-            quit_requested = 0; // the pointer's first report is no input here
-            glfwSetTime(frame_clock.previous_time + 0.02);
+            app_state.quit_requested = 0; // the pointer's first report is no input here
+            glfwSetTime(app_state.frame_clock.previous_time + 0.02);
             run_frame();
         }
         pause_seconds(0.3); // the server shows the last frames

@@ -1,10 +1,13 @@
 // The screensaver's quit callbacks: every key and button event quits; the cursor quits only past
 // 6 pixels from its first position on either axis.
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/screensaver.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+
+using prismfall::app_state;
 
 class ScreensaverInput : public ::testing::Test {
   protected:
@@ -15,17 +18,17 @@ class ScreensaverInput : public ::testing::Test {
 TEST_F(ScreensaverInput, EveryKeyEventQuits) {
     const int actions[] = {GLFW_PRESS, GLFW_REPEAT, GLFW_RELEASE};
     for (int action : actions) {
-        quit_requested = 0;
+        app_state.quit_requested = 0;
         screensaver_key_callback(nullptr, GLFW_KEY_UNKNOWN, 0, action, 0);
-        EXPECT_EQ(quit_requested, 1) << "action " << action;
+        EXPECT_EQ(app_state.quit_requested, 1) << "action " << action;
     }
 }
 
 TEST_F(ScreensaverInput, EveryButtonEventQuits) {
     for (int action : {GLFW_PRESS, GLFW_RELEASE}) {
-        quit_requested = 0;
+        app_state.quit_requested = 0;
         screensaver_mouse_button_callback(nullptr, GLFW_MOUSE_BUTTON_MIDDLE, action, 0);
-        EXPECT_EQ(quit_requested, 1) << "action " << action;
+        EXPECT_EQ(app_state.quit_requested, 1) << "action " << action;
     }
 }
 
@@ -50,17 +53,17 @@ TEST_F(ScreensaverInput, CursorMovementRule) {
         const double x0 = 400.5;
         const double y0 = 300.25;
         screensaver_cursor_pos_callback(nullptr, x0, y0); // taken as the reference only
-        EXPECT_EQ(quit_requested, 0) << path.name;
+        EXPECT_EQ(app_state.quit_requested, 0) << path.name;
         for (int i = 0; i < path.count; ++i) {
             screensaver_cursor_pos_callback(nullptr, x0 + path.moves[i][0], y0 + path.moves[i][1]);
         }
-        EXPECT_EQ(quit_requested, path.quits) << path.name;
+        EXPECT_EQ(app_state.quit_requested, path.quits) << path.name;
     }
 }
 
 TEST_F(ScreensaverInput, FirstEventAnywhereIsOnlyTheReference) {
     screensaver_cursor_pos_callback(nullptr, 5000.0, -5000.0);
-    EXPECT_EQ(quit_requested, 0);
+    EXPECT_EQ(app_state.quit_requested, 0);
     screensaver_cursor_pos_callback(nullptr, 4994.0, -5006.0);
-    EXPECT_EQ(quit_requested, 0);
+    EXPECT_EQ(app_state.quit_requested, 0);
 }

@@ -7,6 +7,7 @@
 // Linux only: the X server and its resources.
 #ifndef _WIN32
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/window.h"
 #include "settings/settings.h"
 #include "support/display.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using prismfall::settings;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -56,18 +59,18 @@ TEST(ApplicationWindow, IsItsLogicalSizeAtTheScreensScaleAndFitsTheScreen) {
         ScopedEnv display_env("DISPLAY", display.name.c_str());
         reset_run_state();
         settings = DEFAULT_SETTINGS;
-        screensaver_mode = 0;
+        app_state.screensaver_mode = 0;
         ASSERT_EQ(start_up(), 0);
 
         int width = 0, height = 0;
-        glfwGetWindowSize(main_window, &width, &height);
+        glfwGetWindowSize(app_state.main_window, &width, &height);
         EXPECT_NEAR(width, c.width, 1);
         EXPECT_NEAR(height, c.height, 1);
         EXPECT_LE(width, SCREEN_WIDTH);
         EXPECT_LE(height, SCREEN_HEIGHT);
         if (c.fitted) {
             int x = -1, y = -1;
-            glfwGetWindowPos(main_window, &x, &y);
+            glfwGetWindowPos(app_state.main_window, &x, &y);
             EXPECT_EQ(x, 0) << "centred across";
             EXPECT_NEAR(y, (SCREEN_HEIGHT - c.height) / 2, 1) << "centred down";
         }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/window.h"
+#include "app/app_state.h"
 #include "support/test_support.h"
 
 class RunStateTest : public ::testing::Test {
@@ -17,10 +17,10 @@ class RunStateTest : public ::testing::Test {
 
     void SetUp() override {
         reset_run_state();
-        screensaver_mode = run_mode;
+        prismfall::app_state.screensaver_mode = run_mode;
     }
     void TearDown() override {
-        if (main_window) shut_down();
+        if (prismfall::app_state.main_window) shut_down();
         reset_run_state();
     }
 

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/app_state.h"
 #include "app/window.h"
 #include "bodies/pool.h"
 #include "bodies/update.h"
@@ -43,6 +44,8 @@ using prismfall::settings;
 using prismfall::body_state;
 
 using prismfall::frame_state;
+
+using prismfall::app_state;
 
 namespace {
 
@@ -208,7 +211,7 @@ FrameTotals run_frames(int frames) {
         totals.frame_ms +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        totals.body_pass_ms += run_figures.body_pass_ms;
+        totals.body_pass_ms += app_state.run_figures.body_pass_ms;
         totals.bodies += body_state.active;
         totals.drawn += frame_state.drawn;
         totals.batches += frame_state.batches;
@@ -273,18 +276,18 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    screensaver_mode = options.saver ? 1 : 0;
-    forced_seed = options.seed;
-    fixed_frame_step = options.fixed_step;
+    app_state.screensaver_mode = options.saver ? 1 : 0;
+    app_state.forced_seed = options.seed;
+    app_state.fixed_frame_step = options.fixed_step;
     settings.bloom = options.block.bloom;
     settings.vsync = 0;
     if (options.clean) settings.perf_hud = 0;
     if (start_up_quietly() != 0) return 1;
-    if (!options.saver) glfwSetWindowSize(main_window, options.width, options.height);
+    if (!options.saver) glfwSetWindowSize(app_state.main_window, options.width, options.height);
     glfwPollEvents();
     // The panel fades out some seconds after the last key press; one dated long before the run
     // keeps it hidden from the first frame.
-    if (options.clean) last_input_time = LONG_AGO;
+    if (options.clean) app_state.last_input_time = LONG_AGO;
 
     const FrameTotals t = run_frames(options.frames);
     if (options.png_path && !save_frame_picture(options.png_path)) {
@@ -292,8 +295,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double n = options.frames;
-    std::printf("catalogue_build_ms %.3f\n", run_figures.catalogue_ms);
-    std::printf("pool_fill_ms %.3f\n", run_figures.pool_fill_ms);
+    std::printf("catalogue_build_ms %.3f\n", app_state.run_figures.catalogue_ms);
+    std::printf("pool_fill_ms %.3f\n", app_state.run_figures.pool_fill_ms);
     std::printf("mean_frame_ms %.3f\n", t.frame_ms / n);
     std::printf("mean_body_pass_ms %.3f\n", t.body_pass_ms / n);
     std::printf("cpu_ms_per_frame %.3f\n", t.cpu_ms / n);
