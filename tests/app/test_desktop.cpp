@@ -13,6 +13,7 @@
 #include "app/desktop.h"
 #include "app/window.h"
 #include "settings/settings.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include "base/win32.h"
@@ -29,20 +30,10 @@ bool display_held_on() {
     return (SetThreadExecutionState(0) & ES_DISPLAY_REQUIRED) != 0;
 }
 
-class DisplayPower : public ::testing::Test {
+class DisplayPower : public RunStateTest {
   protected:
-    TempDir home;
-    ScopedEnv profile_env{"USERPROFILE", home.path.c_str()};
-    ScopedEnv home_env{"HOME", nullptr};
-
-    void SetUp() override {
-        reset_run_state();
-        settings = DEFAULT_SETTINGS;
-    }
     void TearDown() override {
-        if (app_state.main_window) shut_down();
-        app_state.screensaver_mode = 0;
-        settings = DEFAULT_SETTINGS;
+        RunStateTest::TearDown();
         SetThreadExecutionState(ES_CONTINUOUS);
     }
 };

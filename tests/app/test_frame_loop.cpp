@@ -125,8 +125,6 @@ TEST_F(FrameLoop, TheBloomDitherIsSpreadOverSinglePixels) {
     render_state.gl.active_texture = nullptr;
     ASSERT_TRUE(run_frame());
     const std::vector<unsigned char> plain = read_frame();
-    app_state.forced_seed = NO_FORCED_SEED;
-    app_state.fixed_frame_step = 0.0;
     ASSERT_NE(render_state.bloom_chain.dither_texture, 0u) << "a 16-bit chain with its dither";
 
     // What the dither changed at each pixel, one code for the three channels' differences.

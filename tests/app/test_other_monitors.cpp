@@ -112,6 +112,7 @@ TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
 #include "shapes/mesh.h"
 #include "app/screensaver.h"
 #include "support/display.h"
+#include "support/run_fixture.h"
 #include "support/test_support.h"
 
 #include <GLFW/glfw3.h>
@@ -304,10 +305,9 @@ char process_state(int pid) {
     return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
 }
 
-class OtherMonitors : public ::testing::Test {
+class OtherMonitors : public RunStateTest {
   protected:
     static TwoMonitorServer* server;
-    TempDir home;
 
     static int lock_fd;
 
@@ -327,6 +327,7 @@ class OtherMonitors : public ::testing::Test {
         lock_fd = -1;
     }
     void SetUp() override {
+        RunStateTest::SetUp();
         if (!server->why.empty()) GTEST_SKIP() << server->why;
         if (run_shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
         ASSERT_TRUE(server->connect_second());
@@ -617,7 +618,6 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     ScopedEnv home_env("HOME", home.path.c_str());
     write_file(home.file(".prismfall"), file);
     reset_run_state();
-    settings = DEFAULT_SETTINGS;
     app_state.screensaver_mode = 1;
     app_state.forced_seed = 24;
     std::vector<unsigned char> pixels;
@@ -642,9 +642,6 @@ std::vector<unsigned char> primary_frames(const std::string& file, int* others =
     glReadPixels(0, 0, frame_state.width, frame_state.height, GL_RGB, GL_UNSIGNED_BYTE,
                  pixels.data());
     shut_down();
-    app_state.screensaver_mode = 0;
-    app_state.forced_seed = NO_FORCED_SEED;
-    settings = DEFAULT_SETTINGS;
     return pixels;
 }
 
@@ -716,16 +713,12 @@ struct SaverRun {
         : home_env("HOME", home.path.c_str()), primary(primary_area) {
         write_file(home.file(".prismfall"), file);
         reset_run_state();
-        settings = DEFAULT_SETTINGS;
         app_state.screensaver_mode = 1;
         app_state.forced_seed = 5;
         started = start_up() == 0;
     }
     ~SaverRun() {
         if (started) shut_down();
-        app_state.screensaver_mode = 0;
-        app_state.forced_seed = NO_FORCED_SEED;
-        settings = DEFAULT_SETTINGS;
     }
     // Puts slot i at depth z, where the primary's picture shows desktop pixel (px, py): the
     // primary's 60-degree view has a focal length of half its height over tan 30 degrees.

@@ -3,17 +3,14 @@
 #include "app/app.h"
 #include "app/app_state.h"
 #include "app/screensaver.h"
+#include "support/run_fixture.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 using prismfall::app_state;
 
-class ScreensaverInput : public ::testing::Test {
-  protected:
-    void SetUp() override { reset_run_state(); }
-    void TearDown() override { reset_run_state(); }
-};
+class ScreensaverInput : public RunStateTest {};
 
 TEST_F(ScreensaverInput, EveryKeyEventQuits) {
     const int actions[] = {GLFW_PRESS, GLFW_REPEAT, GLFW_RELEASE};
