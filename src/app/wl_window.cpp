@@ -37,13 +37,13 @@
 
 namespace {
 
-constexpr uint32_t COMPOSITOR_VERSION = 4;  // wl_compositor: buffer scale
-constexpr uint32_t OUTPUT_VERSION = 2;      // wl_output: scale and done
-constexpr uint32_t SEAT_VERSION = 5;        // wl_seat
-constexpr uint32_t XDG_OUTPUT_VERSION = 2;  // zxdg_output_manager_v1: logical position
-constexpr uint32_t LAYER_SHELL_VERSION = 1; // zwlr_layer_shell_v1: all that is asked of it
-constexpr int MULTISAMPLES = 4;             // samples per pixel, as in the GLFW window
-constexpr int NO_OUTPUT_WAIT_MS = 16;       // a frame's pause while no output is covered
+constexpr uint32_t COMPOSITOR_VERSION = 4;           // wl_compositor: buffer scale
+constexpr uint32_t OUTPUT_VERSION = 2;               // wl_output: scale and done
+constexpr uint32_t SEAT_VERSION = 5;                 // wl_seat
+constexpr uint32_t XDG_OUTPUT_VERSION = 2;           // zxdg_output_manager_v1: logical position
+constexpr uint32_t LAYER_SHELL_VERSION = 1;          // zwlr_layer_shell_v1: all that is asked of it
+constexpr int MULTISAMPLES = 4;                      // samples per pixel, as in the GLFW window
+constexpr int NO_OUTPUT_WAIT_MS = 16;                // a frame's pause while no output is covered
 constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f}; // an output that shows no field
 constexpr uint32_t ALL_EDGES =
     ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
@@ -114,8 +114,8 @@ void report_pointer(wl_fixed_t sx, wl_fixed_t sy) {
                                     output.y + wl_fixed_to_double(sy));
 }
 
-void pointer_enter(void*, wl_pointer* pointer, uint32_t serial, wl_surface* surface,
-                   wl_fixed_t sx, wl_fixed_t sy) {
+void pointer_enter(void*, wl_pointer* pointer, uint32_t serial, wl_surface* surface, wl_fixed_t sx,
+                   wl_fixed_t sy) {
     // No cursor image at all: the cursor is hidden over every surface of the saver.
     wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
     layer.pointer_output = output_index_of_surface(surface);
@@ -144,8 +144,8 @@ void pointer_axis_discrete(void*, wl_pointer*, uint32_t, int32_t) {}
 void pointer_axis_value120(void*, wl_pointer*, uint32_t, int32_t) {}
 
 const wl_pointer_listener POINTER_LISTENER = {
-    pointer_enter,  pointer_leave,       pointer_motion,    pointer_button,
-    pointer_axis,   pointer_frame,       pointer_axis_source, pointer_axis_stop,
+    pointer_enter,         pointer_leave,         pointer_motion,      pointer_button,
+    pointer_axis,          pointer_frame,         pointer_axis_source, pointer_axis_stop,
     pointer_axis_discrete, pointer_axis_value120,
 };
 
@@ -168,8 +168,8 @@ void keyboard_modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint3
 void keyboard_repeat_info(void*, wl_keyboard*, int32_t, int32_t) {}
 
 const wl_keyboard_listener KEYBOARD_LISTENER = {
-    keyboard_keymap,    keyboard_enter,      keyboard_leave, keyboard_key,
-    keyboard_modifiers, keyboard_repeat_info,
+    keyboard_keymap, keyboard_enter,     keyboard_leave,
+    keyboard_key,    keyboard_modifiers, keyboard_repeat_info,
 };
 
 // A device that goes away (a virtual keyboard that is closed) takes its object with it; the
@@ -202,8 +202,8 @@ const wl_seat_listener SEAT_LISTENER = {seat_capabilities, seat_name};
 // Outputs and their surfaces
 // ---------------------------------------------------------------------------------------------
 
-void output_geometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                     const char*, const char*, int32_t) {}
+void output_geometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                     const char*, int32_t) {}
 void output_mode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
 void output_done(void*, wl_output*) {}
 void output_name(void*, wl_output*, const char*) {}
@@ -228,8 +228,7 @@ void xdg_output_name(void*, zxdg_output_v1*, const char*) {}
 void xdg_output_description(void*, zxdg_output_v1*, const char*) {}
 
 const zxdg_output_v1_listener XDG_OUTPUT_LISTENER = {
-    xdg_output_position, xdg_output_size,        xdg_output_done,
-    xdg_output_name,     xdg_output_description,
+    xdg_output_position, xdg_output_size, xdg_output_done, xdg_output_name, xdg_output_description,
 };
 
 void layer_configure(void* data, zwlr_layer_surface_v1* surface, uint32_t serial, uint32_t width,
@@ -253,10 +252,9 @@ const zwlr_layer_surface_v1_listener LAYER_LISTENER = {layer_configure, layer_cl
 // The output's surface on the overlay layer, over the panels, sized by the compositor.
 void make_surface(LayerOutput& output) {
     output.surface = wl_compositor_create_surface(layer.compositor);
-    output.layer = zwlr_layer_shell_v1_get_layer_surface(layer.shell, output.surface,
-                                                         output.output,
-                                                         ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY,
-                                                         LAYER_NAMESPACE);
+    output.layer =
+        zwlr_layer_shell_v1_get_layer_surface(layer.shell, output.surface, output.output,
+                                              ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, LAYER_NAMESPACE);
     zwlr_layer_surface_v1_add_listener(output.layer, &LAYER_LISTENER, &output);
     zwlr_layer_surface_v1_set_size(output.layer, 0, 0);
     zwlr_layer_surface_v1_set_anchor(output.layer, ALL_EDGES);
@@ -331,8 +329,8 @@ T* bind(wl_registry* registry, uint32_t name, const wl_interface* interface, uin
 void registry_global(void*, wl_registry* registry, uint32_t name, const char* interface,
                      uint32_t version) {
     if (strcmp(interface, wl_compositor_interface.name) == 0) {
-        layer.compositor =
-            bind<wl_compositor>(registry, name, &wl_compositor_interface, version, COMPOSITOR_VERSION);
+        layer.compositor = bind<wl_compositor>(registry, name, &wl_compositor_interface, version,
+                                               COMPOSITOR_VERSION);
     } else if (strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
         layer.shell = bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface,
                                                 version, LAYER_SHELL_VERSION);
@@ -364,11 +362,21 @@ const wl_registry_listener REGISTRY_LISTENER = {registry_global, registry_global
 // A window config for desktop GL, multisampled where the driver has one, else without.
 bool choose_config() {
     for (int samples = MULTISAMPLES; samples >= 0; samples -= MULTISAMPLES) {
-        const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_WINDOW_BIT, EGL_RENDERABLE_TYPE,
-                                     EGL_OPENGL_BIT,   EGL_RED_SIZE,   8,
-                                     EGL_GREEN_SIZE,   8,              EGL_BLUE_SIZE,
-                                     8,                EGL_SAMPLE_BUFFERS, samples > 0 ? 1 : 0,
-                                     EGL_SAMPLES,      samples,        EGL_NONE};
+        const EGLint attributes[] = {EGL_SURFACE_TYPE,
+                                     EGL_WINDOW_BIT,
+                                     EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_BIT,
+                                     EGL_RED_SIZE,
+                                     8,
+                                     EGL_GREEN_SIZE,
+                                     8,
+                                     EGL_BLUE_SIZE,
+                                     8,
+                                     EGL_SAMPLE_BUFFERS,
+                                     samples > 0 ? 1 : 0,
+                                     EGL_SAMPLES,
+                                     samples,
+                                     EGL_NONE};
         EGLint found = 0;
         if (eglChooseConfig(layer.egl, attributes, &layer.config, 1, &found) && found > 0)
             return true;
@@ -406,8 +414,7 @@ bool realise(LayerOutput& output, bool first) {
                                              output.height * output.scale);
     if (!output.egl_window) return false;
     output.egl_surface = eglCreateWindowSurface(
-        layer.egl, layer.config, reinterpret_cast<EGLNativeWindowType>(output.egl_window),
-        nullptr);
+        layer.egl, layer.config, reinterpret_cast<EGLNativeWindowType>(output.egl_window), nullptr);
     if (output.egl_surface == EGL_NO_SURFACE) return false;
     eglMakeCurrent(layer.egl, output.egl_surface, output.egl_surface, layer.context);
     eglSwapInterval(layer.egl, first ? layer.swap_interval : 0);
