@@ -18,6 +18,11 @@
 #include <unistd.h>
 #include <vector>
 
+// Builds without the Wayland window have no pointer helper either.
+#ifndef PRISMFALL_VIRTUAL_POINTER_PATH
+#define PRISMFALL_VIRTUAL_POINTER_PATH ""
+#endif
+
 namespace {
 
 // Every output, the ones made by create_output too, at one small size.
@@ -69,9 +74,7 @@ class WaylandSaver : public ::testing::Test {
     FILE* pointer = nullptr;
 
     void SetUp() override {
-#ifndef PRISMFALL_VIRTUAL_POINTER_PATH
-        GTEST_SKIP() << "this build has no Wayland window";
-#endif
+        if (!*PRISMFALL_VIRTUAL_POINTER_PATH) GTEST_SKIP() << "this build has no Wayland window";
         if (run_shell("command -v sway grim wtype swaybg swaymsg >/dev/null") != 0)
             GTEST_SKIP() << "no sway, grim, wtype or swaybg";
         chmod(dir.path.c_str(), 0777);
@@ -155,9 +158,7 @@ class WaylandSaver : public ::testing::Test {
         return shot;
     }
 
-    void press_key() const {
-        run_shell(in_session("wtype -s 300 a"));
-    }
+    void press_key() const { run_shell(in_session("wtype -s 300 a")); }
 
     std::vector<std::string> env() const {
         return {"HOME=" + dir.path, "WAYLAND_DISPLAY=" + wayland_display, "DISPLAY="};
