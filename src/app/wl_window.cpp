@@ -11,9 +11,8 @@
 #include "app/other_monitors.h"
 #include "app/screensaver.h"
 #include "base/print.h"
-#include "bodies/update.h"
+#include "render/gl_resources.h"
 #include "settings/settings.h"
-#include "shapes/random.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -59,9 +58,11 @@ struct LayerOutput {
     zwlr_layer_surface_v1* layer;
     wl_egl_window* egl_window;
     EGLSurface egl_surface;
-    int width, height; // surface units, from the last configure
-    int configured;    // 1 once a configure came
-    int closed;        // 1 once the compositor closed the surface
+    int width, height;   // surface units, from the last configure
+    int configured;      // 1 once a configure came
+    int closed;          // 1 once the compositor closed the surface
+    ViewTargets targets; // frame copy and bloom chain of an output other than the first
+    int has_targets;     // 1 while targets holds GL objects
 };
 
 struct LayerWindow {
@@ -86,17 +87,6 @@ struct LayerWindow {
 };
 
 LayerWindow layer = {};
-// The flicker of the other outputs draws from a generator of its own, so that the program's
-// random sequence (and with it the first output's view) is the same whatever the outputs.
-uint32_t flicker_state = 0x2545F491u;
-
-int layer_flicker_draw() {
-    flicker_state ^= flicker_state << 13;
-    flicker_state ^= flicker_state >> 17;
-    flicker_state ^= flicker_state << 5;
-    return (int)(flicker_state % (uint32_t)RANDOM_RANGE);
-}
-
 int output_index_of_surface(wl_surface* surface) {
     for (int i = 0; i < layer.count; i++)
         if (layer.outputs[i].surface == surface) return i;
@@ -269,9 +259,19 @@ void watch_output_position(LayerOutput& output) {
     zxdg_output_v1_add_listener(output.xdg_output, &XDG_OUTPUT_LISTENER, &output);
 }
 
+// The context stays current without a surface (Mesa's surfaceless contexts) while an output's
+// GL objects are deleted and its surface destroyed.
+void release_targets(LayerOutput& output) {
+    if (!output.has_targets) return;
+    eglMakeCurrent(layer.egl, EGL_NO_SURFACE, EGL_NO_SURFACE, layer.context);
+    release_view_targets(output.targets);
+    output.has_targets = 0;
+}
+
 void drop_surface(LayerOutput& output) {
+    release_targets(output);
     if (output.egl_surface != EGL_NO_SURFACE) {
-        eglMakeCurrent(layer.egl, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglMakeCurrent(layer.egl, EGL_NO_SURFACE, EGL_NO_SURFACE, layer.context);
         eglDestroySurface(layer.egl, output.egl_surface);
     }
     if (output.egl_window) wl_egl_window_destroy(output.egl_window);
@@ -418,6 +418,11 @@ bool realise(LayerOutput& output, bool first) {
     if (output.egl_surface == EGL_NO_SURFACE) return false;
     eglMakeCurrent(layer.egl, output.egl_surface, output.egl_surface, layer.context);
     eglSwapInterval(layer.egl, first ? layer.swap_interval : 0);
+    // The first output draws into the frame loop's own targets; every other one has its own.
+    if (!first) {
+        output.targets = new_view_targets();
+        output.has_targets = 1;
+    }
     return true;
 }
 
@@ -486,10 +491,10 @@ void follow_outputs() {
 // The surface that waits for the display: the first output's, as of the last frame.
 EGLSurface shown_first = EGL_NO_SURFACE;
 
-void draw_other_output(const LayerOutput& first, const LayerOutput& output) {
+void draw_other_output(const LayerOutput& first, LayerOutput& output) {
     const int width = output.width * output.scale;
     const int height = output.height * output.scale;
-    if (!settings.other_monitors) {
+    if (!settings.other_monitors || !output.has_targets || output.height < 1) {
         glViewport(0, 0, width, height);
         glClearColor(BLACK[0], BLACK[1], BLACK[2], BLACK[3]);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -497,11 +502,8 @@ void draw_other_output(const LayerOutput& first, const LayerOutput& output) {
     }
     const MonitorArea first_area = {first.x, first.y, first.width, first.height};
     const MonitorArea area = {output.x, output.y, output.width, output.height};
-    set_turned_frame_view(width, height, monitor_turn(first_area, area));
-    update_frustum_planes();
-    glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
-    glClear(GL_COLOR_BUFFER_BIT);
-    draw_bodies_again(layer_flicker_draw);
+    draw_slice_field(monitor_slice(first_area, area), (double)first.height / output.height,
+                     output.targets, width, height);
 }
 
 void disconnect() {
@@ -578,7 +580,7 @@ void layer_swap() {
     }
     eglSwapBuffers(layer.egl, layer.outputs[0].egl_surface);
     for (int i = 1; i < layer.count; i++) {
-        const LayerOutput& output = layer.outputs[i];
+        LayerOutput& output = layer.outputs[i];
         if (output.egl_surface == EGL_NO_SURFACE) continue;
         eglMakeCurrent(layer.egl, output.egl_surface, output.egl_surface, layer.context);
         draw_other_output(layer.outputs[0], output);
@@ -595,8 +597,9 @@ void layer_poll() {
     follow_outputs();
     // A removed output's surface was released with the context; and when the first output went
     // away, the next one shows the field and waits for its display.
-    make_first_current();
     const EGLSurface first = layer.count > 0 ? layer.outputs[0].egl_surface : EGL_NO_SURFACE;
+    if (first != shown_first && layer.count > 0) release_targets(layer.outputs[0]);
+    make_first_current();
     if (first != shown_first) eglSwapInterval(layer.egl, layer.swap_interval);
     shown_first = first;
 }

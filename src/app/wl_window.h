@@ -4,13 +4,13 @@
 // through EGL by one desktop-GL context, so the frame loop's fixed-function drawing runs as it
 // does in a GLX window.
 //
-// The first output shows the field; the others show the field turned toward their place, or
-// black with other_monitors=0. Any key, any button and a pointer move of more than 6 pixels on
-// any output end the run (the screensaver's input rule), with the cursor hidden over every
-// surface. Outputs added or removed while it runs get or lose their surface at the next frame;
-// the compositor closing a surface on an output that stays ends the run quietly. At most 16
-// outputs are covered. Only builds with the Wayland libraries have it; elsewhere it is never
-// offered.
+// The first output shows the field; the others show their slice of its picture, as the X
+// path's other monitors do, or black with other_monitors=0. Any key, any button and a pointer move
+// of more than 6 pixels on any output end the run (the screensaver's input rule), with the cursor
+// hidden over every surface. Outputs added or removed while it runs get or lose their surface at
+// the next frame; the compositor closing a surface on an output that stays ends the run quietly. At
+// most 16 outputs are covered. Only builds with the Wayland libraries have it; elsewhere it is
+// never offered.
 #pragma once
 
 #include "render/gl_resources.h"

@@ -220,6 +220,31 @@ TEST_F(WaylandSaver, EndsOnAClickAndOnAMoveOfMoreThanSixPixels) {
     }
 }
 
+// The pointer is measured in the compositor's space: 4 pixels across the seam between two outputs
+// is a move of 4, which leaves the saver up (in each output's own coordinates it would be a jump
+// of a whole output's width); 7 more end it.
+TEST_F(WaylandSaver, MeasuresThePointerAcrossOutputs) {
+    ASSERT_EQ(sway_command("create_output"), 0);
+    add_pointer();
+    sway_command("seat - cursor set " + std::to_string(OUTPUT_WIDTH - 2) + " 200");
+    bool up_after_seam = false, up_after_seven = true;
+    const ProcessResult run = run_saver([&] {
+        wait_until_covered();
+        sway_command("seat - cursor move 4 0");
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Picture shot = screenshot();
+        up_after_seam = !shot.rgb.empty() && count_pixels(shot, 0, shot.width).background == 0;
+        sway_command("seat - cursor move 3 0");
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        shot = screenshot();
+        up_after_seven = !shot.rgb.empty() && count_pixels(shot, 0, shot.width).background == 0;
+        if (up_after_seven) press_key();
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(up_after_seam);
+    EXPECT_FALSE(up_after_seven);
+}
+
 // Two outputs both covered and both drawn; a third created while it runs gets its surface, and
 // one removed loses it without ending the run.
 TEST_F(WaylandSaver, FollowsOutputsCreatedAndRemoved) {
