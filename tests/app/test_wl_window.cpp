@@ -141,9 +141,11 @@ class WaylandSaver : public ::testing::Test {
         FAIL() << "the seat got no pointer";
     }
 
-    Picture screenshot() const {
+    // with_cursor: the cursor drawn in, where the compositor shows one.
+    Picture screenshot(bool with_cursor = false) const {
         const std::string file = dir.file("shot.ppm");
-        run_shell(in_session("grim -t ppm " + file + " 2>/dev/null"));
+        run_shell(in_session(std::string("grim ") + (with_cursor ? "-c " : "") + "-t ppm " + file +
+                             " 2>/dev/null"));
         return read_ppm(file);
     }
 
@@ -289,6 +291,29 @@ TEST_F(WaylandSaver, OtherOutputsBlackWithoutOtherMonitors) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(shot.width, 2 * OUTPUT_WIDTH);
     EXPECT_GT(count_pixels(shot, 0, OUTPUT_WIDTH).bright, 20);
+    EXPECT_EQ(count_pixels(shot, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).bright, 0);
+}
+
+// Over the black second output (other_monitors=0) a cursor would be the only thing to see: the
+// saver hides it over its surfaces.
+TEST_F(WaylandSaver, HidesTheCursor) {
+    ASSERT_EQ(sway_command("create_output"), 0);
+    write_file(dir.file(".prismfall"), "other_monitors=0\n");
+    add_pointer();
+    sway_command("seat - cursor set " + std::to_string(OUTPUT_WIDTH + 200) + " 200");
+    Picture before, shot;
+    const ProcessResult run = run_saver([&] {
+        before = screenshot(true);
+        wait_until_covered();
+        shot = screenshot(true);
+        press_key();
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(shot.width, 2 * OUTPUT_WIDTH);
+    // Before the saver the cursor shows on the background; then nothing on the black output.
+    EXPECT_LT(count_pixels(before, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).background,
+              before.height * OUTPUT_WIDTH)
+        << "no cursor to hide";
     EXPECT_EQ(count_pixels(shot, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).bright, 0);
 }
 
