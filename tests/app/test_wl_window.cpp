@@ -2,8 +2,8 @@
 // unprivileged user, as sway insists): its surfaces cover every output (the magenta background
 // shows nowhere, through grim), the field is drawn, a key (wtype), a click and a 7-pixel move
 // end it while a 6-pixel move does not, outputs created and removed while it runs are followed,
-// and without the layer shell the X window opens instead. Skipped where the build has no Wayland
-// window or sway, grim, wtype or swaybg is missing.
+// and without the layer shell (weston, where installed) the X window opens instead. Skipped where
+// the build has no Wayland window or sway, grim, wtype or swaybg is missing.
 #ifndef _WIN32
 #include "support/test_support.h"
 
@@ -99,7 +99,7 @@ class WaylandSaver : public ::testing::Test {
 
     void start_sway() {
         const std::string command =
-            "exec " + as_user + "env XDG_RUNTIME_DIR=" + runtime +
+            "exec " + as_user + "env -u LD_PRELOAD XDG_RUNTIME_DIR=" + runtime +
             " WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman"
             " sway -c " +
             dir.file("sway.conf") + " >" + dir.file("sway.log") + " 2>&1";
@@ -118,10 +118,12 @@ class WaylandSaver : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
-    // A command line run as sway's user, in sway's session.
+    // A command line run as sway's user, in sway's session; without the sanitizer preload of a
+    // sanitizer build, which is no part of the compositor's tools.
     std::string in_session(const std::string& command) const {
-        return as_user + "env XDG_RUNTIME_DIR=" + runtime + " WAYLAND_DISPLAY=" + wayland_display +
-               " SWAYSOCK=$(ls " + runtime + "/sway-ipc.*.sock) " + command;
+        return as_user + "env -u LD_PRELOAD XDG_RUNTIME_DIR=" + runtime +
+               " WAYLAND_DISPLAY=" + wayland_display + " SWAYSOCK=$(ls " + runtime +
+               "/sway-ipc.*.sock) " + command;
     }
 
     int sway_command(const std::string& args) const {
@@ -317,13 +319,32 @@ TEST_F(WaylandSaver, HidesTheCursor) {
     EXPECT_EQ(count_pixels(shot, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).bright, 0);
 }
 
-// No Wayland display to be had, or one without the layer shell: the X window as always.
+// No Wayland display to be had, or a compositor without the layer shell (weston, headless, as
+// GNOME would be): the X window as always, which a key on the X display ends.
 TEST_F(WaylandSaver, OpensTheXWindowWithoutALayerShell) {
     if (run_shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
     PrivateDisplay display;
     ASSERT_FALSE(display.name.empty());
+    std::vector<std::string> compositors = {"WAYLAND_DISPLAY=",
+                                            "WAYLAND_DISPLAY=no-such-compositor"};
+    pid_t weston = -1;
+    if (run_shell("command -v weston >/dev/null") == 0) {
+        weston = fork();
+        if (weston == 0) {
+            const std::string command = "exec " + as_user +
+                                        "env -u LD_PRELOAD XDG_RUNTIME_DIR=" + runtime +
+                                        " weston --backend=headless-backend.so --socket=weston"
+                                        " --idle-time=0 >" +
+                                        dir.file("weston.log") + " 2>&1";
+            execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && !file_exists(runtime + "/weston"); i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        compositors.push_back("WAYLAND_DISPLAY=" + runtime + "/weston");
+    }
     const std::string x = "DISPLAY=" + display.name + " ";
-    for (const char* wayland : {"WAYLAND_DISPLAY=", "WAYLAND_DISPLAY=no-such-compositor"}) {
+    for (const std::string& wayland : compositors) {
         const ProcessResult run =
             run_process(PRISMFALL_SAVER_PATH, {},
                         {"HOME=" + dir.path, "DISPLAY=" + display.name, wayland}, "", 30.0, [&] {
@@ -332,6 +353,15 @@ TEST_F(WaylandSaver, OpensTheXWindowWithoutALayerShell) {
                             run_shell(x + "xdotool key a >/dev/null 2>&1");
                         });
         EXPECT_EQ(run.status, 0) << wayland << ": " << run.err;
+        // (A relative name without XDG_RUNTIME_DIR gets libwayland's own line on standard
+        // error.)
+        if (wayland.find("/weston") != std::string::npos) {
+            EXPECT_EQ(run.err, "") << wayland;
+        }
+    }
+    if (weston > 0) {
+        kill(weston, SIGTERM);
+        waitpid(weston, nullptr, 0);
     }
 }
 #endif
