@@ -61,6 +61,7 @@ struct LayerOutput {
     int width, height;   // surface units, from the last configure
     int configured;      // 1 once a configure came
     int closed;          // 1 once the compositor closed the surface
+    int failed;          // 1 when EGL gave its surface nothing to draw into: left as it is
     ViewTargets targets; // frame copy and bloom chain of an output other than the first
     int has_targets;     // 1 while targets holds GL objects
 };
@@ -362,21 +363,18 @@ const wl_registry_listener REGISTRY_LISTENER = {registry_global, registry_global
 // A window config for desktop GL, multisampled where the driver has one, else without.
 bool choose_config() {
     for (int samples = MULTISAMPLES; samples >= 0; samples -= MULTISAMPLES) {
-        const EGLint attributes[] = {EGL_SURFACE_TYPE,
-                                     EGL_WINDOW_BIT,
-                                     EGL_RENDERABLE_TYPE,
-                                     EGL_OPENGL_BIT,
-                                     EGL_RED_SIZE,
-                                     8,
-                                     EGL_GREEN_SIZE,
-                                     8,
-                                     EGL_BLUE_SIZE,
-                                     8,
-                                     EGL_SAMPLE_BUFFERS,
-                                     samples > 0 ? 1 : 0,
-                                     EGL_SAMPLES,
-                                     samples,
-                                     EGL_NONE};
+        // One attribute and its value a line.
+        // clang-format off
+        const EGLint attributes[] = {
+            EGL_SURFACE_TYPE,    EGL_WINDOW_BIT,
+            EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+            EGL_RED_SIZE,        8,
+            EGL_GREEN_SIZE,      8,
+            EGL_BLUE_SIZE,       8,
+            EGL_SAMPLE_BUFFERS,  samples > 0 ? 1 : 0,
+            EGL_SAMPLES,         samples,
+            EGL_NONE};
+        // clang-format on
         EGLint found = 0;
         if (eglChooseConfig(layer.egl, attributes, &layer.config, 1, &found) && found > 0)
             return true;
@@ -475,13 +473,14 @@ void follow_outputs() {
     bool changed = false;
     for (int i = 0; i < layer.count; i++) {
         LayerOutput& output = layer.outputs[i];
+        if (output.failed) continue;
         if (!output.surface) make_surface(output);
         if (output.egl_surface != EGL_NO_SURFACE || !output.configured) continue;
         if (!realise(output, i == 0)) {
             print_to(stderr, "prismfall-saver: no EGL surface for an output (error 0x%x)\n",
                      (unsigned)eglGetError());
             drop_surface(output);
-            output.closed = 1;
+            output.failed = 1;
         }
         changed = true;
     }

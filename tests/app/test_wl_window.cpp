@@ -168,8 +168,9 @@ class WaylandSaver : public ::testing::Test {
         return {"HOME=" + dir.path, "WAYLAND_DISPLAY=" + wayland_display, "DISPLAY="};
     }
 
+    // A dense field, so that every output has bodies in view at any moment.
     ProcessResult run_saver(const std::function<void()>& drive, double timeout = 20.0) const {
-        return run_process(PRISMFALL_SAVER_PATH, {}, env(), "", timeout, drive);
+        return run_process(PRISMFALL_SAVER_PATH, {"-density", "400"}, env(), "", timeout, drive);
     }
 };
 
