@@ -525,7 +525,7 @@ LayerOpen open_layer_window() {
     wl_registry_add_listener(layer.registry, &REGISTRY_LISTENER, nullptr);
     wl_display_roundtrip(layer.display);
     if (!layer.compositor || !layer.shell) {
-        disconnect();
+        close_layer_window();
         return LayerOpen::not_offered;
     }
     if (!open_egl()) {
