@@ -19,6 +19,10 @@ bool layer_should_close() {
     return true;
 }
 
+float layer_content_scale() {
+    return 1.0f;
+}
+
 void layer_swap_interval(int) {}
 void layer_swap() {}
 void layer_poll() {}

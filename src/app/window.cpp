@@ -307,6 +307,7 @@ void window_poll() {
 }
 
 float window_content_scale() {
+    if (layer_open) return layer_content_scale();
     if (foreign_open || !main_window) return 1.0f;
     float x_scale = 1.0f, y_scale = 1.0f;
     glfwGetWindowContentScale(main_window, &x_scale, &y_scale);

@@ -565,6 +565,10 @@ bool layer_should_close() {
     return layer.should_close != 0;
 }
 
+float layer_content_scale() {
+    return layer.count > 0 ? (float)layer.outputs[0].scale : 1.0f;
+}
+
 void layer_swap_interval(int interval) {
     layer.swap_interval = interval;
     if (layer.count > 0 && layer.outputs[0].egl_surface != EGL_NO_SURFACE)

@@ -32,6 +32,8 @@ LayerOpen open_layer_window();
 double layer_time();
 void layer_framebuffer_size(int& width, int& height);
 bool layer_should_close();
+// The first output's scale (buffer pixels per surface unit), which the overlays are drawn at.
+float layer_content_scale();
 void layer_swap_interval(int interval);
 // Shows the first output's frame, then draws and shows every other output's.
 void layer_swap();
