@@ -82,7 +82,9 @@ class WaylandSaver : public ::testing::Test {
         mkdir(runtime.c_str(), 0700);
         if (geteuid() == 0) {
             ASSERT_EQ(run_shell("chown " + std::string(SWAY_USER) + " " + runtime), 0);
-            as_user = std::string("runuser -u ") + SWAY_USER + " -- ";
+            // setpriv runs the command in the same process: its id is sway's own.
+            as_user =
+                std::string("setpriv --reuid=") + SWAY_USER + " --regid=nogroup --clear-groups ";
         }
         write_file(dir.file("sway.conf"), SWAY_CONFIG);
         chmod(dir.file("sway.conf").c_str(), 0644);
