@@ -49,9 +49,10 @@ Picture read_ppm(const std::string& path) {
     return picture;
 }
 
-// Pixels of the background colour, and pixels bright as a glowing edge, in columns [x0, x1).
+// Pixels of the background colour, pixels bright as a glowing edge, and pixels that are not
+// black (the field's near-black blue is not), in columns [x0, x1).
 struct Counts {
-    int background = 0, bright = 0;
+    int background = 0, bright = 0, lit = 0;
 };
 
 Counts count_pixels(const Picture& picture, int x0, int x1) {
@@ -61,6 +62,7 @@ Counts count_pixels(const Picture& picture, int x0, int x1) {
             const unsigned char* p = &picture.rgb[((size_t)y * picture.width + x) * 3];
             if (p[0] > 200 && p[1] < 60 && p[2] > 200) counts.background += 1;
             if (p[0] + p[1] + p[2] > 240) counts.bright += 1;
+            if (p[0] > 4 || p[1] > 4 || p[2] > 4) counts.lit += 1;
         }
     }
     return counts;
@@ -272,7 +274,10 @@ TEST_F(WaylandSaver, FollowsOutputsCreatedAndRemoved) {
     EXPECT_EQ(two.width, 2 * OUTPUT_WIDTH);
     EXPECT_EQ(count_pixels(two, 0, two.width).background, 0);
     EXPECT_GT(count_pixels(two, 0, OUTPUT_WIDTH).bright, 20) << "first output";
-    EXPECT_GT(count_pixels(two, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).bright, 20) << "second output";
+    // The other outputs show the field's background, and bodies wherever they are in view (an
+    // output far to the side may have none at a given moment).
+    const int most = two.height * OUTPUT_WIDTH / 2;
+    EXPECT_GT(count_pixels(two, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).lit, most) << "second output";
     EXPECT_EQ(three.width, 3 * OUTPUT_WIDTH);
     EXPECT_EQ(count_pixels(three, 0, three.width).background, 0);
     // The middle output went: the picture still spans the first and the third, which both show
@@ -280,7 +285,7 @@ TEST_F(WaylandSaver, FollowsOutputsCreatedAndRemoved) {
     ASSERT_EQ(after_removal.width, 3 * OUTPUT_WIDTH);
     EXPECT_EQ(count_pixels(after_removal, 0, after_removal.width).background, 0);
     EXPECT_GT(count_pixels(after_removal, 0, OUTPUT_WIDTH).bright, 20) << "first output";
-    EXPECT_GT(count_pixels(after_removal, 2 * OUTPUT_WIDTH, 3 * OUTPUT_WIDTH).bright, 20)
+    EXPECT_GT(count_pixels(after_removal, 2 * OUTPUT_WIDTH, 3 * OUTPUT_WIDTH).lit, most)
         << "third output";
 }
 
@@ -296,7 +301,7 @@ TEST_F(WaylandSaver, OtherOutputsBlackWithoutOtherMonitors) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(shot.width, 2 * OUTPUT_WIDTH);
     EXPECT_GT(count_pixels(shot, 0, OUTPUT_WIDTH).bright, 20);
-    EXPECT_EQ(count_pixels(shot, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).bright, 0);
+    EXPECT_EQ(count_pixels(shot, OUTPUT_WIDTH, 2 * OUTPUT_WIDTH).lit, 0);
 }
 
 // Over the black second output (other_monitors=0) a cursor would be the only thing to see: the
