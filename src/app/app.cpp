@@ -217,8 +217,9 @@ int start_up() {
     if (!open_window(screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);
 
-    // A foreign window belongs to the daemon that ends the run; no input is read from it.
-    if (!window_is_foreign()) {
+    // A foreign window belongs to the daemon that ends the run; no input is read from it. The
+    // layer-shell window (no GLFW window) reads its own.
+    if (!window_is_foreign() && main_window) {
         if (screensaver_mode)
             install_screensaver_input(main_window);
         else
