@@ -5,7 +5,8 @@
 #   shapes   -> base                  meshes, generators, outlines, clocks, the catalogue
 #   bodies   -> settings, shapes      the pool, spawning, motion, the lens lists, culling
 #   render   -> bodies (GL, GLU)      GL resources, the view, the body pass's draw, glow, lenses
-#   app      -> render (GLFW, X11)    entry points, windows, input, the panel
+#   app      -> render (GLFW, X11,    entry points, windows, input, the panel
+#              Wayland and EGL)
 #
 # A room may include its own headers and those of every room below it, never one above: each
 # room's sources are checked before it compiles (cmake/check_room_includes.cmake), so an include
@@ -31,8 +32,8 @@ function(prismfall_rooms_below room out)
 endfunction()
 
 # prismfall_room(ROOM SOURCES...): the library prismfall_ROOM of the sources (the platform's
-# own of posix_*.cpp and win32_*.cpp; the room's headers too, for the check), linked PUBLIC to
-# the rooms it uses.
+# own of posix_*.cpp and win32_*.cpp, the build's own of wl_*.cpp and no_wl_*.cpp; the room's
+# headers too, for the check), linked PUBLIC to the rooms it uses.
 function(prismfall_room room)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${room}/*.h)
   set(sources "")
@@ -42,6 +43,13 @@ function(prismfall_room room)
     list(FILTER platform_sources EXCLUDE REGEX "/posix_[a-z_]+\\.cpp$")
   else()
     list(FILTER platform_sources EXCLUDE REGEX "/win32_[a-z_]+\\.cpp$")
+  endif()
+  # The layer-shell window is wl_*.cpp where the Wayland libraries are built in, else
+  # no_wl_*.cpp.
+  if(PRISMFALL_WAYLAND)
+    list(FILTER platform_sources EXCLUDE REGEX "/no_wl_[a-z_]+\\.cpp$")
+  else()
+    list(FILTER platform_sources EXCLUDE REGEX "/wl_[a-z_]+\\.cpp$")
   endif()
   foreach(source ${platform_sources})
     get_filename_component(source ${source} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})

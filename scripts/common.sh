@@ -2,7 +2,8 @@
 # Sourced, not run; expects ROOT to be the repository root.
 
 # Debian packages the build needs; tests add their own with PRISMFALL_TEST_PACKAGES.
-PRISMFALL_BUILD_PACKAGES="g++ make cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libpng-dev libbenchmark-dev libxres-dev"
+PRISMFALL_BUILD_PACKAGES="g++ make cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libpng-dev libbenchmark-dev libxres-dev
+    libwayland-dev libegl-dev wayland-protocols libwayland-bin"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -207,8 +207,9 @@ int start_up() {
     if (!open_window(app_state.screensaver_mode)) return 1;
     window_swap_interval(settings.vsync);
 
-    // A foreign window belongs to the daemon that ends the run; no input is read from it.
-    if (!window_is_foreign()) {
+    // A foreign window belongs to the daemon that ends the run; no input is read from it. The
+    // layer-shell window (no GLFW window) reads its own.
+    if (!window_is_foreign() && app_state.main_window) {
         if (app_state.screensaver_mode)
             install_screensaver_input(app_state.main_window);
         else

@@ -1,7 +1,8 @@
 // prismfall-saver: the screensaver. "--help" and "--version" alone answer as the application's
 // do; otherwise "/c" shows where its settings come from, "/p" ends at once, every other command
-// line covers the primary monitor until the first input, or, given a window (-window-id ID,
-// XSCREENSAVER_WINDOW, -root), draws into that window until SIGTERM or SIGINT.
+// line covers the primary monitor (on a Wayland compositor with the layer shell, every output)
+// until the first input, or, given a window (-window-id ID, XSCREENSAVER_WINDOW, -root), draws
+// into that window until SIGTERM or SIGINT.
 #include "app/app.h"
 #include "app/app_state.h"
 #include "app/command_line.h"

@@ -296,26 +296,31 @@ void set_slice_view(int width, int height, const ViewSlice& slice) {
     load_camera_view();
 }
 
-// The field as this monitor's slice, in the window's own frame copy and bloom chain; the frame
-// state the passes read is this window's while it is drawn.
+// The window's slice, at the scale of the primary monitor's height to this one's.
 void draw_field(OtherWindow& other, int width, int height) {
+    draw_slice_field(other.slice, (double)primary_area.height / other.area.height, other.targets,
+                     width, height);
+}
+
+} // namespace
+
+void draw_slice_field(const ViewSlice& slice, double scale, ViewTargets& targets, int width,
+                      int height) {
     const int kept_width = frame_state.width, kept_height = frame_state.height;
     frame_state.width = width;
     frame_state.height = height;
-    frame_state.field_height = primary_area.height * ((double)height / other.area.height);
-    swap_view_targets(other.targets);
-    set_slice_view(width, height, other.slice);
+    frame_state.field_height = height * scale;
+    swap_view_targets(targets);
+    set_slice_view(width, height, slice);
     update_frustum_planes();
     glClearColor(CLEAR_COLOUR[0], CLEAR_COLOUR[1], CLEAR_COLOUR[2], CLEAR_COLOUR[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     draw_bodies_again(other_flicker_draw);
-    swap_view_targets(other.targets);
+    swap_view_targets(targets);
     frame_state.width = kept_width;
     frame_state.height = kept_height;
     frame_state.field_height = 0.0;
 }
-
-} // namespace
 
 ViewSlice monitor_slice(const MonitorArea& primary, const MonitorArea& other) {
     const double centre_x = primary.x + primary.width / 2.0;

@@ -37,6 +37,16 @@ struct ViewSlice {
 // view is 60 degrees high.
 ViewSlice monitor_slice(const MonitorArea& primary, const MonitorArea& other);
 
+struct ViewTargets;
+
+// One monitor's slice of the field, in that view's own frame copy and bloom chain (its context,
+// or its surface, current), into a framebuffer of width x height pixels; scale is the primary
+// monitor's height over this one's, in screen coordinates. The frame state the passes read is
+// this view's while it is drawn. The screensaver's layer-shell window on Wayland draws its other
+// outputs through this too.
+void draw_slice_field(const ViewSlice& slice, double scale, ViewTargets& targets, int width,
+                      int height);
+
 // Which of `count` monitor areas get a window of their own besides the primary one (index
 // `primary`): in the given order, each whose area does not lie wholly inside the primary's or a
 // chosen one's. Writes their indices to `chosen` and returns how many (at most

@@ -1,5 +1,6 @@
-// The window layer's dispatch: the GLFW window of both programs, or the foreign window of the
-// screensaver's hack mode, behind one set of calls.
+// The window layer's dispatch: the GLFW window of both programs, the foreign window of the
+// screensaver's hack mode, or the screensaver's layer-shell window on Wayland, behind one set of
+// calls.
 #include "app/window.h"
 
 #include "app/app_state.h"
@@ -7,6 +8,7 @@
 #include "app/foreign_window.h"
 #include "app/other_monitors.h"
 #include "app/window_icon.h"
+#include "app/wl_window.h"
 #include "base/print.h"
 
 #include <GLFW/glfw3.h>
@@ -23,6 +25,7 @@ inline constexpr int GLFW_ERROR_REPORT_LIMIT = 16; // GLFW error lines printed i
 
 static bool foreign_open = false; // the run draws into a foreign window
 static int saver_window = 0;      // the window was opened for the screensaver
+static bool layer_open = false;   // the screensaver draws on Wayland's overlay layer
 
 // ---------------------------------------------------------------------------------------------
 // The hack-mode target
@@ -194,14 +197,29 @@ static void* glfw_proc_lookup(const char* name) {
 // Dispatch
 // ---------------------------------------------------------------------------------------------
 
+// The screensaver's own window on a compositor with the layer shell; anywhere else, or when the
+// surfaces cannot be had there, the GLFW window (through XWayland where there is one).
+static bool open_own_window(int screensaver) {
+    if (!screensaver) return open_glfw_window(screensaver);
+    const LayerOpen layer = open_layer_window();
+    if (layer == LayerOpen::opened) {
+        layer_open = true;
+        return true;
+    }
+    if (layer == LayerOpen::failed)
+        print_to(stderr, "prismfall-saver: opening an X window instead\n");
+    return open_glfw_window(screensaver);
+}
+
 bool open_window(int screensaver) {
     foreign_open = false;
+    layer_open = false;
     saver_window = screensaver;
     if (app_state.hack_target.kind == HackTargetKind::invalid) {
         print_to(stderr, "prismfall-saver: %s\n", app_state.hack_target.message);
         return false;
     }
-    if (app_state.hack_target.kind == HackTargetKind::none) return open_glfw_window(screensaver);
+    if (app_state.hack_target.kind == HackTargetKind::none) return open_own_window(screensaver);
     if (!open_foreign_window(app_state.hack_target.window_id,
                              app_state.hack_target.kind == HackTargetKind::root))
         return false;
@@ -214,10 +232,15 @@ bool window_is_foreign() {
 }
 
 double window_time() {
+    if (layer_open) return layer_time();
     return foreign_open ? foreign_time() : glfwGetTime();
 }
 
 void window_framebuffer_size(int& width, int& height) {
+    if (layer_open) {
+        layer_framebuffer_size(width, height);
+        return;
+    }
     if (foreign_open) {
         foreign_framebuffer_size(width, height);
         return;
@@ -226,25 +249,34 @@ void window_framebuffer_size(int& width, int& height) {
 }
 
 bool window_should_close() {
+    if (layer_open) return layer_should_close();
     return foreign_open ? foreign_should_close()
                         : glfwWindowShouldClose(app_state.main_window) != 0;
 }
 
 void window_swap_interval(int interval) {
-    if (foreign_open)
+    if (layer_open)
+        layer_swap_interval(interval);
+    else if (foreign_open)
         foreign_swap_interval(interval);
     else
         glfwSwapInterval(interval);
 }
 
 void window_swap() {
-    if (foreign_open)
+    if (layer_open)
+        layer_swap();
+    else if (foreign_open)
         foreign_swap();
     else
         glfwSwapBuffers(app_state.main_window);
 }
 
 void window_poll() {
+    if (layer_open) {
+        layer_poll();
+        return;
+    }
     if (foreign_open)
         foreign_poll();
     else
@@ -256,6 +288,7 @@ void window_poll() {
 }
 
 float window_content_scale() {
+    if (layer_open) return layer_content_scale();
     if (foreign_open || !app_state.main_window) return 1.0f;
     float x_scale = 1.0f, y_scale = 1.0f;
     glfwGetWindowContentScale(app_state.main_window, &x_scale, &y_scale);
@@ -263,10 +296,15 @@ float window_content_scale() {
 }
 
 GlProcLookup window_proc_lookup() {
+    if (layer_open) return layer_proc_lookup();
     return foreign_open ? foreign_proc_lookup() : glfw_proc_lookup;
 }
 
 int close_window() {
+    if (layer_open) {
+        layer_open = false;
+        return close_layer_window();
+    }
     if (foreign_open) {
         foreign_open = false;
         return close_foreign_window();

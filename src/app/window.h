@@ -1,10 +1,12 @@
 // The window layer: the one window the frame loop draws into, and the clock it runs on.
 //
-// Two kinds. The GLFW window is the application's 1100 x 760 window or the screensaver's full
+// Three kinds. The GLFW window is the application's 1100 x 760 window or the screensaver's full
 // screen; it owns its input. The foreign window belongs to another program (a screensaver
 // daemon's window, or the root window of a desktop); the screensaver draws into it through GLX
 // at whatever size it has each frame, reads no input from it, and ends on SIGTERM or SIGINT
-// (hack mode). Start-up, the frame loop and the renderer see only the calls below.
+// (hack mode). The layer-shell window is the screensaver's own on a Wayland compositor that has
+// the layer shell (app/wl_window.h): no GLFW window, and input of its own. Start-up, the frame
+// loop and the renderer see only the calls below.
 #pragma once
 
 #include "app/monitor_mode.h"
@@ -43,8 +45,10 @@ inline constexpr unsigned long X_ID_LIMIT = 0x1FFFFFFFul; // X resource ids have
 HackTarget find_hack_target(int argc, const char* const* argv, const char* window_variable);
 
 // Opens the window of the run mode (screensaver 1, application 0) and makes its GL context
-// current: the foreign window when hack_target names one, else a GLFW window (GLFW is initialised
-// here and ended by close_window). Prints why on standard error and returns false when it cannot.
+// current: the foreign window when hack_target names one; for the screensaver on a Wayland
+// compositor with the layer shell, its layer-shell window (app/wl_window.h); else a GLFW window
+// (GLFW is initialised here and ended by close_window). Prints why on standard error and returns
+// false when it cannot.
 bool open_window(int screensaver);
 
 // True when the foreign window is the one drawn into.
