@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 namespace {
 
 constexpr const char* NEGATION = "no-";               // the prefix that turns a switch off

@@ -15,7 +15,6 @@ struct CursorReference {
     double x, y; // screen coordinates of that event
 };
 
-
 // Hides the cursor and installs the three callbacks on the window, in key, button, cursor order.
 void install_screensaver_input(GLFWwindow* window);
 

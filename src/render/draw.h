@@ -12,7 +12,7 @@
 #include "bodies/pool.h"
 #include "shapes/mesh.h"
 
-inline constexpr double FIELD_OF_VIEW = 60.0; // vertical field of view of the projection, degrees
+inline constexpr double FIELD_OF_VIEW = 60.0;   // vertical field of view of the projection, degrees
 inline constexpr float BODY_SATURATION = 0.9f;  // saturation of body colours
 inline constexpr float PRISM_RAY_WIDTH = 2.2f;  // line width of the prism's rays, pixels
 inline constexpr int PRISM_RAYS = 7;            // coloured rays leaving the prism
