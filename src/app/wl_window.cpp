@@ -84,7 +84,6 @@ struct LayerWindow {
     int pointer_output; // the output under the pointer, -1 when none
     int swap_interval;  // of the first output
     int should_close;   // a surface was closed on an output that stays, or the connection broke
-    int status;         // exit status of close_layer_window
     std::chrono::steady_clock::time_point start;
 };
 
@@ -448,11 +447,11 @@ void read_events() {
     wl_display_dispatch_pending(layer.display);
 }
 
+// The compositor gone (it exited, or was ended with the session) ends the run as a closed
+// surface does: quietly, with status 0, since the screen it covered is no longer there.
 bool connection_broke() {
     if (wl_display_get_error(layer.display) == 0) return false;
-    print_to(stderr, "prismfall-saver: the connection to the Wayland compositor broke\n");
     layer.should_close = 1;
-    layer.status = 1;
     return true;
 }
 
@@ -613,7 +612,6 @@ GlProcLookup layer_proc_lookup() {
 }
 
 int close_layer_window() {
-    const int status = layer.status;
     if (layer.egl != EGL_NO_DISPLAY)
         eglMakeCurrent(layer.egl, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     while (layer.count > 0)
@@ -632,7 +630,7 @@ int close_layer_window() {
     if (layer.compositor) wl_compositor_destroy(layer.compositor);
     if (layer.registry) wl_registry_destroy(layer.registry);
     disconnect();
-    return status;
+    return 0;
 }
 
 int layer_output_count() {

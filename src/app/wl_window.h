@@ -8,9 +8,9 @@
 // path's other monitors do, or black with other_monitors=0. Any key, any button and a pointer move
 // of more than 6 pixels on any output end the run (the screensaver's input rule), with the cursor
 // hidden over every surface. Outputs added or removed while it runs get or lose their surface at
-// the next frame; the compositor closing a surface on an output that stays ends the run quietly. At
-// most 16 outputs are covered. Only builds with the Wayland libraries have it; elsewhere it is
-// never offered.
+// the next frame; the compositor closing a surface on an output that stays, or going away, ends
+// the run quietly. At most 16 outputs are covered. Only builds with the Wayland libraries have
+// it; elsewhere it is never offered.
 #pragma once
 
 #include "render/gl_resources.h"
@@ -40,8 +40,8 @@ void layer_swap();
 void layer_poll();
 GlProcLookup layer_proc_lookup();
 
-// Destroys the surfaces, the context and the connection. Returns 0, or 1 when the connection to
-// the compositor broke under the run (message printed).
+// Destroys the surfaces, the context and the connection. Returns the exit status, always 0: a
+// compositor that went away under the run ended it as any other close does.
 int close_layer_window();
 
 // The outputs with a surface that is drawn (tests and messages).

@@ -2,8 +2,9 @@
 // unprivileged user, as sway insists): its surfaces cover every output (the magenta background
 // shows nowhere, through grim), the field is drawn, a key (wtype), a click and a 7-pixel move
 // end it while a 6-pixel move does not, outputs created and removed while it runs are followed,
-// and without the layer shell (weston, where installed) the X window opens instead. Skipped where
-// the build has no Wayland window or sway, grim, wtype or swaybg is missing.
+// the compositor going away ends it quietly, and without the layer shell (weston, where
+// installed) the X window opens instead. Skipped where the build has no Wayland window or sway,
+// grim, wtype or swaybg is missing.
 #ifndef _WIN32
 #include "support/display.h"
 #include "support/test_support.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -288,6 +290,40 @@ TEST_F(WaylandSaver, FollowsOutputsCreatedAndRemoved) {
     EXPECT_GT(count_pixels(after_removal, 0, OUTPUT_WIDTH).bright, 20) << "first output";
     EXPECT_GT(count_pixels(after_removal, 2 * OUTPUT_WIDTH, 3 * OUTPUT_WIDTH).lit, most)
         << "third output";
+}
+
+// The compositor going away under the run (exited, or ended with a signal) ends it as a closed
+// surface does: with status 0 and nothing on standard error.
+TEST_F(WaylandSaver, EndsQuietlyWhenTheCompositorGoesAway) {
+    struct EndCase {
+        const char* name;
+        std::function<void()> end_compositor;
+    };
+    const EndCase cases[] = {
+        {"swaymsg exit", [&] { sway_command("exit"); }},
+        {"SIGTERM", [&] { kill(sway, SIGTERM); }},
+    };
+    bool first = true;
+    for (const EndCase& c : cases) {
+        if (!first) {
+            wayland_display.clear();
+            start_sway();
+        }
+        first = false;
+        Picture shot;
+        const ProcessResult run = run_saver(
+            [&] {
+                shot = wait_until_covered();
+                c.end_compositor();
+                waitpid(sway, nullptr, 0);
+                sway = -1;
+            },
+            10.0);
+        ASSERT_FALSE(shot.rgb.empty()) << c.name;
+        EXPECT_EQ(count_pixels(shot, 0, shot.width).background, 0) << c.name;
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
 }
 
 // other_monitors=0: the other outputs are covered in black.
