@@ -529,15 +529,21 @@ TEST(SaverOptionsRun, FpsShowsTheHudAndAWrongValueIsReported) {
         std::vector<std::string> args = field;
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         int lit = -1;
-        const ProcessResult run = run_process(
-            PRISMFALL_SAVER_PATH, args, {"HOME=" + home.path, "DISPLAY=" + display.name}, "", 30.0,
-            [&] {
-                run_shell("timeout 20 " + xdotool +
-                          "search --sync --onlyvisible --name '^Prismfall$' >/dev/null 2>&1");
-                run_shell("sleep 1");
-                lit = lit_in_hud_corner(display.name);
-                run_shell(xdotool + "key a >/dev/null 2>&1");
-            });
+        const auto run_once = [&] {
+            return run_process(PRISMFALL_SAVER_PATH, args,
+                               {"HOME=" + home.path, "DISPLAY=" + display.name}, "", 30.0, [&] {
+                                   run_shell("timeout 20 " + xdotool +
+                                             "search --sync --onlyvisible --name '^Prismfall$' "
+                                             ">/dev/null 2>&1");
+                                   run_shell("sleep 1");
+                                   lit = lit_in_hud_corner(display.name);
+                                   run_shell(xdotool + "key a >/dev/null 2>&1");
+                               });
+        };
+        ProcessResult run = run_once();
+        // The one body lands in the corner now and then (it covers a few per cent of the
+        // screen); a second field, placed afresh, leaves it dark unless the HUD is there.
+        if (!c.hud && lit >= 100) run = run_once();
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, c.err);
         ASSERT_GE(lit, 0) << "no screenshot";
