@@ -388,8 +388,14 @@ TEST_F(OtherMonitors, EveryMonitorIsCoveredAndAKeyOnTheSecondEndsTheRun) {
         const ProcessResult run = run_process(PRISMFALL_SAVER_PATH, {}, env(), "", 60.0, [&] {
             wait_for_windows(2);
             windows = prismfall_windows(server->name);
-            primary = grab(server->name, 0, 0, PRIMARY_W, PRIMARY_H);
-            second = grab(server->name, SECOND_X, 0, SECOND_W, SECOND_H);
+            // Each window draws its first frame after it has made its own GL resources, which
+            // on a loaded machine can take longer than the pause above: wait (bounded) for it.
+            for (int tries = 0; tries < 100; tries++) {
+                primary = grab(server->name, 0, 0, PRIMARY_W, PRIMARY_H);
+                second = grab(server->name, SECOND_X, 0, SECOND_W, SECOND_H);
+                if (primary.count(UNCOVERED) == 0 && second.count(UNCOVERED) == 0) break;
+                pause_seconds(0.1);
+            }
             // The second window carries the program's icon, as the primary one does.
             second_icon = run_shell("DISPLAY=" + server->name + " xprop -id " + second_window() +
                                     " _NET_WM_ICON 2>/dev/null | grep -q CARDINAL") == 0;
