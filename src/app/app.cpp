@@ -32,15 +32,11 @@
 #include <ctime>
 #include <thread>
 
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace prismfall {
 

@@ -24,13 +24,10 @@
 #include <iterator>
 #include <type_traits>
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::body_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

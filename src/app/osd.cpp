@@ -16,15 +16,11 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::body_state;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

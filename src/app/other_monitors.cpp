@@ -21,11 +21,9 @@
 #include <cmath>
 #include <cstdint>
 
-using prismfall::frame_state;
-
-using prismfall::settings;
-
 using prismfall::app_state;
+using prismfall::frame_state;
+using prismfall::settings;
 
 namespace {
 

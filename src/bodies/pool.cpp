@@ -22,9 +22,8 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-using prismfall::shape_state;
-
 using prismfall::settings;
+using prismfall::shape_state;
 
 namespace prismfall {
 

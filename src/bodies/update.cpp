@@ -15,11 +15,9 @@
 #include "shapes/mesh.h"
 #include "shapes/random.h"
 
-using prismfall::shape_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 #ifndef NDEBUG
 static int passes_since_grid_check = 0;

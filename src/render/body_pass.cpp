@@ -12,13 +12,10 @@
 #include "settings/settings.h"
 #include "shapes/random.h"
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
-
 using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 // What each slot was in this frame's body pass, for the other views drawn after it: its flicker
 // draw (0 .. 32767) when it was drawn, so a body lights alike on every monitor; NOT_DRAWN when the

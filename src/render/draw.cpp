@@ -19,13 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

@@ -23,9 +23,8 @@
 
 #include <cmath>
 
-using prismfall::render_state;
-
 using prismfall::frame_state;
+using prismfall::render_state;
 
 namespace {
 

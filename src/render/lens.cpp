@@ -26,13 +26,10 @@
 #include "render/gl_resources.h"
 #include "settings/settings.h"
 
-using prismfall::frame_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "settings/settings.h"
 
 using prismfall::render_state;
-
 using prismfall::settings;
 
 float line_width_limit(float range_end) {

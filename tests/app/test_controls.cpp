@@ -16,13 +16,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::body_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

@@ -20,9 +20,8 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-using prismfall::settings;
-
 using prismfall::app_state;
+using prismfall::settings;
 
 namespace {
 

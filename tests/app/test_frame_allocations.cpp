@@ -30,9 +30,8 @@
 #include <execinfo.h>
 #endif
 
-using prismfall::settings;
-
 using prismfall::body_state;
+using prismfall::settings;
 
 namespace {
 std::atomic<long> program_allocations{0};

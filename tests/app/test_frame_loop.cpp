@@ -23,13 +23,10 @@
 #include <map>
 #include <vector>
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

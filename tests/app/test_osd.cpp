@@ -23,15 +23,11 @@
 #include <string>
 #include <vector>
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::body_state;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

@@ -127,17 +127,12 @@ TEST(StartSeed, ProgramsStartedInTheSameSecondDrawDifferentFields) {
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-using prismfall::body_state;
-
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::frame_state;
-
-using prismfall::settings;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 // ---------------------------------------------------------------------------------------------
 // An X server with two monitors

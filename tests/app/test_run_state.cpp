@@ -14,15 +14,11 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-using prismfall::render_state;
-
-using prismfall::settings;
-
-using prismfall::body_state;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
 
 namespace {
 

@@ -17,9 +17,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using prismfall::settings;
-
 using prismfall::app_state;
+using prismfall::settings;
 
 namespace {
 

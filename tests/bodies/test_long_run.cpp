@@ -18,13 +18,10 @@
 #include <string>
 #include <vector>
 
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

@@ -17,11 +17,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using prismfall::settings;
-
 using prismfall::body_state;
-
 using prismfall::frame_state;
+using prismfall::settings;
 
 namespace {
 

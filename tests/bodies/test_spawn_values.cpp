@@ -17,11 +17,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using prismfall::shape_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

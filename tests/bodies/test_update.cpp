@@ -17,13 +17,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using prismfall::shape_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
-
 using prismfall::frame_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

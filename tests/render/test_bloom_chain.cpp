@@ -18,7 +18,6 @@
 #include <vector>
 
 using prismfall::render_state;
-
 using prismfall::settings;
 
 namespace {

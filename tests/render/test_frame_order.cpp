@@ -11,15 +11,11 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::body_state;
-
 using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

@@ -14,9 +14,8 @@
 #include <initializer_list>
 #include <vector>
 
-using prismfall::shape_state;
-
 using prismfall::render_state;
+using prismfall::shape_state;
 
 namespace {
 

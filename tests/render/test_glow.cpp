@@ -15,13 +15,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using prismfall::shape_state;
-
-using prismfall::render_state;
-
-using prismfall::settings;
-
 using prismfall::frame_state;
+using prismfall::render_state;
+using prismfall::settings;
+using prismfall::shape_state;
 
 namespace {
 

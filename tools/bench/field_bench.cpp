@@ -19,11 +19,9 @@
 #include "settings/settings.h"
 #include "shapes/catalogue.h"
 
-using prismfall::settings;
-
 using prismfall::body_state;
-
 using prismfall::frame_state;
+using prismfall::settings;
 
 constexpr unsigned BENCH_SEED = 1;         // rand seed, so every run fills the same pool
 constexpr float FRAME_STEP = 1.0f / 60.0f; // seconds per simulated frame

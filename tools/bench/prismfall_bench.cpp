@@ -39,13 +39,10 @@
 #include "render/gl_api.h"
 #include <vector>
 
-using prismfall::settings;
-
-using prismfall::body_state;
-
-using prismfall::frame_state;
-
 using prismfall::app_state;
+using prismfall::body_state;
+using prismfall::frame_state;
+using prismfall::settings;
 
 namespace {
 
